@@ -41,6 +41,22 @@ void PrepararConsola() {
     SetConsoleCP(CP_UTF8);
 }
 
+std::string TextoDelSistema(unsigned long codigo) {
+    wchar_t* texto = nullptr;
+    // Language 0: the thread's, then the user's, then the system's language.
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, DWORD(codigo), 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    if (n == 0 || !texto) return {};
+    std::string r = DeAncho(texto);
+    LocalFree(texto);
+    // One line: breaks inside become spaces, those at the end go.
+    for (char& c : r)
+        if (c == '\r' || c == '\n') c = ' ';
+    while (!r.empty() && (r.back() == ' ' || r.back() == '\t')) r.pop_back();
+    return r;
+}
+
 #else
 
 std::vector<std::string> ArgumentosDelPrograma(int argc, char** argv) {
@@ -55,6 +71,13 @@ std::optional<std::string> VariableDeEntorno(const char* nombre) {
 
 void PrepararConsola() {}
 
+std::string TextoDelSistema(unsigned long) { return {}; }
+
 #endif
+
+std::string ConTextoDelSistema(const std::string& frase, unsigned long codigo) {
+    const std::string sistema = codigo != 0 ? TextoDelSistema(codigo) : std::string();
+    return sistema.empty() ? frase : frase + " " + sistema;
+}
 
 }  // namespace ph

@@ -18,4 +18,12 @@ std::optional<std::string> VariableDeEntorno(const char* nombre);
 // Makes the console show the program's UTF-8 output (Windows); nothing elsewhere.
 void PrepararConsola();
 
+// Windows: the system's own description of an error code (GetLastError), in the user's
+// language, as one line; empty when the system has none, and always empty elsewhere.
+std::string TextoDelSistema(unsigned long codigo);
+// frase, followed by the system's description of codigo where there is one ("No se puede
+// abrir ...: error 5. Acceso denegado."), so that the person reads our sentence first and
+// then what the system said.
+std::string ConTextoDelSistema(const std::string& frase, unsigned long codigo);
+
 }  // namespace ph

@@ -31,6 +31,7 @@ const char* TituloCategoria(Categoria c) {
         case Categoria::SolucionSesionDesconocida: return "Filas de la solución con sesión desconocida";
         case Categoria::SolucionSinDiaHora: return "Filas de la solución sin día o sin hora";
         case Categoria::SolucionDiaFueraDeSemana: return "Filas de la solución con día fuera de la semana";
+        case Categoria::TemporalBorrado: return "Archivos temporales de una ejecución interrumpida, borrados";
     }
     return "";
 }
@@ -38,7 +39,7 @@ const char* TituloCategoria(Categoria c) {
 const std::vector<Categoria>& TodasCategorias() {
     static const std::vector<Categoria> todas = [] {
         std::vector<Categoria> v;
-        for (int c = 0; c <= int(Categoria::SolucionDiaFueraDeSemana); ++c) v.push_back(Categoria(c));
+        for (int c = 0; c <= int(Categoria::TemporalBorrado); ++c) v.push_back(Categoria(c));
         return v;
     }();
     return todas;

@@ -33,6 +33,7 @@ enum class Categoria {
     SolucionSesionDesconocida,    // solution row skipped: day and session not in the frame
     SolucionSinDiaHora,           // solution row skipped: DIA or HORA is 0
     SolucionDiaFueraDeSemana,     // solution row kept with an empty day letter
+    TemporalBorrado,              // a killed run's temporary file of a table, deleted at the start
 };
 
 // Every category, in the order of the enumeration.

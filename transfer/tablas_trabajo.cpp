@@ -1,6 +1,10 @@
 #include "transfer/tablas_trabajo.h"
 
 #include "common/carpeta.h"
+#include "common/escritura_atomica.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace ph {
 
@@ -81,6 +85,28 @@ std::string RutaTabla(const std::string& carpeta, const std::string& nombre, con
 void BorrarTabla(const std::string& carpeta, const std::string& nombre) {
     TablaDbf::Borrar(RutaTabla(carpeta, nombre, ".DBF"));
     BorrarSiExiste(RutaTabla(carpeta, nombre, ".MDX"));
+}
+
+std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta) {
+    std::vector<std::string> candidatos;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(RutaNativa(carpeta), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code ecTipo;
+        if (!it->is_regular_file(ecTipo)) continue;
+        const std::string nombre = TextoDeRuta(it->path().filename());
+        for (const TablaTrabajo* t : TablasTrabajo()) {
+            if (EsTemporalDe(nombre, std::string(t->nombre) + ".DBF")) {
+                candidatos.push_back(nombre);
+                break;
+            }
+        }
+    }
+    std::sort(candidatos.begin(), candidatos.end());  // the report lists them in a stable order
+    std::vector<std::string> borrados;
+    for (const std::string& nombre : candidatos)
+        if (TablaDbf::Borrar(Unir(carpeta, nombre))) borrados.push_back(nombre);
+    return borrados;
 }
 
 void CrearVacia(const std::string& carpeta, const TablaTrabajo& tabla) {

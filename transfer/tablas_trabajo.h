@@ -53,6 +53,12 @@ std::string CampoBuscado(TablaDbf& tabla, const char* clave, const std::string& 
 // Sets text fields of the row being appended or edited: (field, value) pairs.
 void PonerTextos(TablaDbf& tabla, std::initializer_list<std::pair<const char*, std::string>> campos);
 
+// Deletes from the exchange folder the temporary files that a run killed while it replaced
+// a work table left behind (common/escritura_atomica.h: ".PROFT.DBF.a1B2c3"), and no other
+// file; one that another run is writing at the time is held, and stays. Returns the names
+// of the files deleted.
+std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta);
+
 // Rows of each work table in the folder, in build order (-1 for a table that cannot be read).
 std::vector<std::pair<std::string, long>> ContarFilas(const std::string& carpeta);
 

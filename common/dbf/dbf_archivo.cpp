@@ -3,10 +3,12 @@
 #include "common/carpeta.h"
 #include "common/error.h"
 #include "common/escritura_atomica.h"
+#include "common/plataforma.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #ifdef _WIN32
@@ -39,19 +41,38 @@ void ContarEscritura(const std::string& ruta) {
 
 std::string Comillas(const std::string& ruta) { return "«" + ruta + "»"; }
 
-[[noreturn]] void ErrorAlAbrir(const std::string& ruta, const std::string& causa) {
+// codigo: a Windows error code, whose text from the system follows our sentence.
+[[noreturn]] void ErrorAlAbrir(const std::string& ruta, const std::string& causa, unsigned long codigo = 0) {
     std::string carpeta = CarpetaDe(ruta);
     if (!carpeta.empty() && !ExisteCarpeta(carpeta))
         throw Error("No existe la carpeta " + Comillas(carpeta) + " de la tabla " + Comillas(ruta) + ".");
-    throw Error("No se puede abrir la tabla " + Comillas(ruta) + ": " + causa + ".");
+    throw Error(ConTextoDelSistema("No se puede abrir la tabla " + Comillas(ruta) + ": " + causa + ".", codigo));
 }
 
-[[noreturn]] void EnUso(const std::string& ruta) {
-    throw Error("La tabla " + Comillas(ruta) + " está en uso por otro programa.");
+[[noreturn]] void EnUso(const std::string& ruta, unsigned long codigo = 0) {
+    throw Error(ConTextoDelSistema("La tabla " + Comillas(ruta) + " está en uso por otro programa.", codigo));
 }
 
-[[noreturn]] void ErrorAlEscribir(const std::string& ruta, const std::string& causa) {
-    throw Error("No se puede escribir en la tabla " + Comillas(ruta) + ": " + causa + ".");
+[[noreturn]] void ErrorAlEscribir(const std::string& ruta, const std::string& causa, unsigned long codigo = 0) {
+    throw Error(ConTextoDelSistema("No se puede escribir en la tabla " + Comillas(ruta) + ": " + causa + ".", codigo));
+}
+
+// The replacement's failures, as the table's errors.
+[[noreturn]] void FalloAlReemplazar(const std::string& ruta, const FalloSistema& f) {
+    if (f.enUso) EnUso(ruta, f.codigo);
+    ErrorAlEscribir(ruta, f.causa, f.codigo);
+}
+
+[[noreturn]] void FalloAlCrearTemporal(const std::string& ruta, const FalloSistema& f) {
+    const std::string carpeta = CarpetaDe(ruta);
+    if (f.sinCarpeta && !carpeta.empty() && !ExisteCarpeta(carpeta))
+        throw Error("No existe la carpeta " + Comillas(carpeta) + " de la tabla " + Comillas(ruta) + ".");
+    ErrorAlEscribir(ruta, "no se puede crear un archivo en su carpeta (" + f.causa + ")", f.codigo);
+}
+
+void BorrarTemporal(const std::string& temporal) {
+    std::error_code ec;
+    std::filesystem::remove(RutaNativa(temporal), ec);
 }
 
 }  // namespace
@@ -88,7 +109,8 @@ void Archivo::Escribir(std::uint64_t posicion, const char* datos, size_t n) {
 // use lets others read and write but fails while someone holds the file exclusively.
 
 namespace {
-std::string UltimoError() { return "error " + std::to_string(GetLastError()); }
+// "error N"; the system's own text for N goes after the sentence (ConTextoDelSistema).
+std::string Codigo(DWORD e) { return "error " + std::to_string(e); }
 
 HANDLE AbrirManejador(const std::string& ruta, bool exclusivo, DWORD acceso, DWORD disposicion) {
     DWORD compartir = exclusivo ? 0 : (FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -108,13 +130,13 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
     }
     if (h == INVALID_HANDLE_VALUE) {
         DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta);
+        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
         if (e == ERROR_FILE_NOT_FOUND) {
             std::string carpeta = CarpetaDe(ruta);
             if (carpeta.empty() || ExisteCarpeta(carpeta))
                 throw Error("No existe la tabla " + Comillas(ruta) + ".");
         }
-        ErrorAlAbrir(ruta, UltimoError());
+        ErrorAlAbrir(ruta, Codigo(e), e);
     }
     a.h_ = h;
     return a;
@@ -127,25 +149,11 @@ Archivo Archivo::Crear(const std::string& ruta) {
     HANDLE h = AbrirManejador(ruta, true, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
     if (h == INVALID_HANDLE_VALUE) {
         DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta);
-        ErrorAlAbrir(ruta, UltimoError());
+        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
+        ErrorAlAbrir(ruta, Codigo(e), e);
     }
     a.h_ = h;
     return a;
-}
-
-std::string Archivo::EscribirAlLado(const std::string& ruta, const std::string& contenido) {
-    const std::string temporal = ruta + ".nuevo";
-    Archivo nuevo = Crear(temporal);
-    nuevo.ruta_ = ruta;  // errors name the table, not the file beside it
-    try {
-        nuevo.Escribir(0, contenido.data(), contenido.size());
-    } catch (...) {
-        nuevo.Cerrar();
-        DeleteFileW(RutaNativa(temporal).c_str());
-        throw;
-    }
-    return temporal;
 }
 
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
@@ -154,19 +162,14 @@ void Archivo::CrearConContenido(const std::string& ruta, const std::string& cont
     HANDLE viejo = AbrirManejador(ruta, true, GENERIC_READ, OPEN_EXISTING);
     if (viejo == INVALID_HANDLE_VALUE) {
         DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta);
-        if (e == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, UltimoError());
+        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
+        if (e == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, Codigo(e), e);
     } else {
         CloseHandle(viejo);
     }
-    const std::string temporal = EscribirAlLado(ruta, contenido);
-    if (!MoveFileExW(RutaNativa(temporal).c_str(), RutaNativa(ruta).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DWORD e = GetLastError();
-        std::string causa = UltimoError();
-        DeleteFileW(RutaNativa(temporal).c_str());
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta);
-        ErrorAlEscribir(ruta, causa);
-    }
+    std::string temporal;
+    Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal);
+    nuevo.PonerEnLugarDe(temporal);
 }
 
 bool Archivo::Borrar(const std::string& ruta) { return DeleteFileW(RutaNativa(ruta).c_str()) != 0; }
@@ -207,15 +210,16 @@ void Archivo::Reemplazar(const std::string& contenido) {
     // Windows renames no file that is open without sharing: write the new content beside
     // it, close, rename, open again.
     if (soloLectura_) ErrorAlEscribir(ruta_, "el archivo es de solo lectura");
-    const std::string temporal = EscribirAlLado(ruta_, contenido);
+    std::string temporal;
+    Archivo nuevo = EscribirAlLado(ruta_, contenido, exclusivo_, temporal);
     const std::string ruta = ruta_;
     const bool exclusivo = exclusivo_;
     Cerrar();
-    if (!MoveFileExW(RutaNativa(temporal).c_str(), RutaNativa(ruta).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        std::string causa = UltimoError();
-        DeleteFileW(RutaNativa(temporal).c_str());
+    try {
+        nuevo.PonerEnLugarDe(temporal);
+    } catch (...) {
         *this = Abrir(ruta, exclusivo);
-        ErrorAlEscribir(ruta, causa);
+        throw;
     }
     *this = Abrir(ruta, exclusivo);
 }
@@ -303,28 +307,9 @@ void Archivo::CrearConContenido(const std::string& ruta, const std::string& cont
         ErrorAlAbrir(ruta, UltimoError());
     }
 
-    std::string temporal = Unir(CarpetaDe(ruta), "." + NombreDe(ruta) + ".XXXXXX");
-    const int fd = mkstemp(temporal.data());
-    if (fd < 0) {
-        const int e = errno;
-        const std::string carpeta = CarpetaDe(ruta);
-        if (e == ENOENT && !carpeta.empty() && !ExisteCarpeta(carpeta))
-            throw Error("No existe la carpeta " + Comillas(carpeta) + " de la tabla " + Comillas(ruta) + ".");
-        errno = e;
-        ErrorAlEscribir(ruta, "no se puede crear un archivo en su carpeta (" + UltimoError() + ")");
-    }
-    Archivo nuevo;
-    nuevo.fd_ = fd;
-    nuevo.ruta_ = ruta;
-    try {
-        (void)fchmod(fd, modo);
-        nuevo.Escribir(0, contenido.data(), contenido.size());
-        if (::rename(temporal.c_str(), ruta.c_str()) != 0) ErrorAlEscribir(ruta, UltimoError());
-    } catch (...) {
-        nuevo.Cerrar();
-        ::unlink(temporal.c_str());
-        throw;
-    }
+    std::string temporal;
+    Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal, modo);
+    nuevo.PonerEnLugarDe(temporal);
 }
 
 bool Archivo::Borrar(const std::string& ruta) {
@@ -368,27 +353,11 @@ size_t Archivo::EscribirParte(std::uint64_t posicion, const char* datos, size_t 
 
 void Archivo::Reemplazar(const std::string& contenido) {
     if (soloLectura_) ErrorAlEscribir(ruta_, "el archivo es de solo lectura");
-    std::string plantilla = Unir(CarpetaDe(ruta_), "." + NombreDe(ruta_) + ".XXXXXX");
-    std::string temporal = plantilla;
-    int fd = mkstemp(temporal.data());
-    if (fd < 0) ErrorAlEscribir(ruta_, UltimoError());
-    Archivo nuevo;
-    nuevo.fd_ = fd;
-    nuevo.ruta_ = ruta_;
-    nuevo.exclusivo_ = exclusivo_;
-    try {
-        struct stat st;
-        if (fstat(fd_, &st) == 0) fchmod(fd, st.st_mode & 07777);
-        // The new file is locked before it takes the table's name, so that nobody else
-        // can take it in between.
-        if (!Bloquear(fd, exclusivo_)) EnUso(ruta_);
-        nuevo.Escribir(0, contenido.data(), contenido.size());
-        if (::rename(temporal.c_str(), ruta_.c_str()) != 0) ErrorAlEscribir(ruta_, UltimoError());
-    } catch (...) {
-        nuevo.Cerrar();
-        ::unlink(temporal.c_str());
-        throw;
-    }
+    struct stat st;
+    const mode_t modo = fstat(fd_, &st) == 0 ? (st.st_mode & 07777) : mode_t(0600);
+    std::string temporal;
+    Archivo nuevo = EscribirAlLado(ruta_, contenido, exclusivo_, temporal, modo);
+    nuevo.PonerEnLugarDe(temporal);
     *this = std::move(nuevo);
 }
 
@@ -398,5 +367,42 @@ void Archivo::Cerrar() noexcept {
 }
 
 #endif
+
+// ---------------------------------------------------------------- replacement, both systems
+
+Archivo Archivo::EscribirAlLado(const std::string& ruta, const std::string& contenido, [[maybe_unused]] bool exclusivo,
+                                std::string& temporal, [[maybe_unused]] unsigned modo) {
+    ManejadorArchivo h = kSinManejador;
+    FalloSistema f;
+    if (!CrearTemporal(ruta, temporal, h, f)) FalloAlCrearTemporal(ruta, f);
+    Archivo nuevo;
+    nuevo.Manejador() = h;
+    nuevo.ruta_ = ruta;  // errors name the table, not the file beside it
+    nuevo.exclusivo_ = exclusivo;
+    try {
+#ifndef _WIN32
+        (void)fchmod(h, mode_t(modo));
+        // Locked before it takes the table's name, so that nobody else can take it in
+        // between, and so that a run starting meanwhile does not take it for a leftover.
+        if (!Bloquear(h, exclusivo)) EnUso(ruta);
+#endif
+        nuevo.Escribir(0, contenido.data(), contenido.size());
+    } catch (...) {
+        nuevo.Cerrar();
+        BorrarTemporal(temporal);
+        throw;
+    }
+    return nuevo;
+}
+
+void Archivo::PonerEnLugarDe(const std::string& temporal) {
+    FalloSistema f;
+    if (PonerEnSuSitio(Manejador(), temporal, ruta_, f)) return;
+    if (!f.renombrado) {
+        Cerrar();
+        BorrarTemporal(temporal);
+    }
+    FalloAlReemplazar(ruta_, f);
+}
 
 }  // namespace ph::dbf

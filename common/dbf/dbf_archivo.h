@@ -47,13 +47,21 @@ private:
     // interrupted before writing any. Errors name the file.
     size_t EscribirParte(std::uint64_t posicion, const char* datos, size_t n);
 
-#ifdef _WIN32
-    // Writes contenido to a new file beside ruta (its name and ".nuevo"), closed again,
-    // whose errors name ruta; a failed write deletes it. Returns its path.
-    static std::string EscribirAlLado(const std::string& ruta, const std::string& contenido);
+    // Writes contenido to a new temporary file beside ruta (common/escritura_atomica.h),
+    // locked as exclusivo says and with the rights modo (POSIX), whose errors name ruta;
+    // returns it open, its path in temporal. A failed write deletes it.
+    static Archivo EscribirAlLado(const std::string& ruta, const std::string& contenido, bool exclusivo,
+                                  std::string& temporal, unsigned modo = 0);
+    // Puts this file, written by EscribirAlLado at temporal, in its table's place durably.
+    // On Windows it is closed by then. On failure the temporary file is deleted and the
+    // table's error raised.
+    void PonerEnLugarDe(const std::string& temporal);
 
+#ifdef _WIN32
+    void*& Manejador() { return h_; }
     void* h_ = nullptr;
 #else
+    int& Manejador() { return fd_; }
     int fd_ = -1;
 #endif
     std::string ruta_;

@@ -71,11 +71,16 @@ inline std::string FalloDeTabla(const std::string& ruta) {
 }
 
 // The name of the file in which a table's new content is written before it takes the
-// table's name (".PROFT.DBF.a1B2c3"): only a run killed at that moment leaves one.
+// table's name, the same on every system: a dot, the table's file name, a dot and six
+// letters or digits (".PROFT.DBF.a1B2c3"). Only a run killed at that moment leaves one.
 inline bool EsTemporalDeTabla(const std::string& nombre) {
-    const size_t i = nombre.find(".DBF.");
-    return !nombre.empty() && nombre[0] == '.' && i != std::string::npos &&
-           EsTablaDeIntercambio(nombre.substr(1, i + 3));
+    constexpr size_t kSufijo = 6;
+    if (nombre.size() < 2 + kSufijo || nombre[0] != '.' || nombre[nombre.size() - kSufijo - 1] != '.') return false;
+    for (size_t i = nombre.size() - kSufijo; i < nombre.size(); ++i) {
+        const char c = nombre[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return EsTablaDeIntercambio(nombre.substr(1, nombre.size() - kSufijo - 2));
 }
 
 // Checks what a run left in an exchange folder against what the folder held before it:
