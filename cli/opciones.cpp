@@ -1,7 +1,6 @@
 // Reading the command line of pasahorario-cli.
 #include "cli/opciones.h"
 
-#include <algorithm>
 #include <array>
 
 namespace ph::cli {
@@ -71,14 +70,25 @@ void LeerOpcion(Opciones& o, const std::vector<std::string>& argumentos, size_t&
     Asignar(o, nombre, valor);
 }
 
+// "--help" or "-h" given as an option: before "--", and not as the value of an option
+// that takes one ("--plantilla -h" names a template).
+bool PideAyuda(const std::vector<std::string>& argumentos) {
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string& a = argumentos[i];
+        if (a == "--") return false;
+        if (a == "--help" || a == "-h") return true;
+        if (const DefOpcion* d = BuscarOpcion(a); d && d->conValor) ++i;
+    }
+    return false;
+}
+
 }  // namespace
 
 Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     Opciones o;
     if (argumentos.empty()) throw ErrorUso("falta la orden.");
 
-    auto pide = [&](const char* a) { return std::find(argumentos.begin(), argumentos.end(), a) != argumentos.end(); };
-    if (pide("--help") || pide("-h")) return o;
+    if (PideAyuda(argumentos)) return o;
     if (argumentos.front() == "--version") {
         o.orden = Orden::Version;
         return o;

@@ -25,14 +25,18 @@ using prueba_app::Guion;
 namespace {
 
 // Fills the exchange folder as an import of the centre file with that template would.
-void RegistrarPlantilla(const std::string& carpeta, const QString& centro, const std::string& plantilla) {
+// Empty when the import completed, else what went wrong: the caller checks it with
+// QVERIFY2, which ends the test (a QCOMPARE in here would end only this function).
+[[nodiscard]] QString RegistrarPlantilla(const std::string& carpeta, const QString& centro,
+                                         const std::string& plantilla) {
     ph::EstadoVentana estado;
     estado.filenameXML = centro.toStdString();
     ph::prueba::DialogosGuion guion;
     guion.fijarPlantilla = true;
     guion.plantilla = plantilla;
     auto r = ph::ImportarDeItaca(estado, carpeta, guion);
-    QCOMPARE(int(r.desenlace), int(ph::Desenlace::Completada));
+    if (r.desenlace == ph::Desenlace::Completada) return {};
+    return "la importación de «" + centro + "» no se completó: " + QString::fromStdString(r.mensaje);
 }
 
 const QStringList kLineasMati{" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50", "10 de 13:00 a 13:55"};
@@ -143,8 +147,11 @@ private slots:
         QFETCH(QString, turno);
         QFETCH(int, lineas);
         ph::prueba::CarpetaTemporal stemp;
-        if (!centroImportado.isEmpty())
-            RegistrarPlantilla(stemp.ruta(), Dato(centroImportado.toUtf8().constData()), plantillaImportada.toStdString());
+        if (!centroImportado.isEmpty()) {
+            const QString fallo = RegistrarPlantilla(stemp.ruta(), Dato(centroImportado.toUtf8().constData()),
+                                                     plantillaImportada.toStdString());
+            QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
+        }
 
         TPlantillas d(nullptr);
         d.Tag = 2;

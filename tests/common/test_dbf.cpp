@@ -823,8 +823,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDanado{"version_desconocida", [](std::string& c) { c[0] = 'x'; }, "0x78"}),
     [](const testing::TestParamInfo<CasoDanado>& i) { return std::string(i.param.nombre); });
 
-// Opens whatever is at ruta and reads every field of every row: an Error is the only way out.
-void LeerTodo(const std::string& ruta) {
+// Opens whatever is at ruta and reads every field of every row: an Error is the only way
+// out. What came of it: the error's message (empty when the file read whole) and the rows
+// read.
+struct Lectura {
+    std::string error;
+    long filas = 0;
+};
+Lectura LeerTodo(const std::string& ruta) {
+    Lectura r;
     try {
         TablaDbf t;
         t.Abrir(ruta, false);
@@ -837,10 +844,14 @@ void LeerTodo(const std::string& ruta) {
                 } catch (const Error&) {
                 }
             }
+            ++r.filas;
         }
         if (!campos.empty()) t.Locate(campos[0].nombre, "A");
-    } catch (const Error&) {
+    } catch (const Error& e) {
+        r.error = e.what();
+        if (r.error.empty()) r.error = "(un error sin mensaje)";
     }
+    return r;
 }
 
 TEST_F(Dbf, NingunDanoEnCabeceraOLongitudSaleDeLosLimites) {
@@ -851,21 +862,38 @@ TEST_F(Dbf, NingunDanoEnCabeceraOLongitudSaleDeLosLimites) {
     }
     const std::string bueno = LeerArchivo(ruta);
     int n = 0;
-    auto probar = [&](const std::string& contenido) {
+    int rechazadas = 0;
+    // Beyond staying inside its bounds (which the sanitizer build watches), the engine either
+    // reads the damaged file, finding no more rows than the table had, or refuses it with a
+    // message that names the file. A file cut inside its header cannot be read as a table.
+    auto probar = [&](const std::string& contenido, const std::string& dano, bool debeRechazarse) {
         // A new file each time: rewriting one in place costs a disk flush on some systems.
         const std::string otra = carpeta / ("OTRA" + std::to_string(n++) + ".DBF");
         EscribirArchivo(otra, contenido);
-        LeerTodo(otra);
+        const Lectura l = LeerTodo(otra);
         std::filesystem::remove(RutaNativa(otra));
+        if (l.error.empty()) {
+            EXPECT_FALSE(debeRechazarse) << dano << ": leída con " << l.filas << " filas";
+            EXPECT_LE(l.filas, 2) << dano;
+        } else {
+            ++rechazadas;
+            EXPECT_NE(l.error.find("«" + otra + "»"), std::string::npos) << dano << ": " << l.error;
+        }
     };
-    for (size_t largo = 0; largo < bueno.size(); ++largo) probar(bueno.substr(0, largo));
+    probar(bueno, "ninguno", false);
+    const Lectura entera = LeerTodo(ruta);
+    EXPECT_EQ(entera.error, "");
+    EXPECT_EQ(entera.filas, 2);
+    for (size_t largo = 0; largo < bueno.size(); ++largo)
+        probar(bueno.substr(0, largo), "cortada a " + std::to_string(largo) + " bytes", largo < kCabecera);
     for (size_t i = 0; i < kCabecera + 2; ++i) {
         for (unsigned char v : {0x00, 0xFF, 0x0D, 0x20, 0x7F, 0x80}) {
             std::string c = bueno;
             c[i] = static_cast<char>(v);
-            probar(c);
+            probar(c, "byte " + std::to_string(i) + " = " + std::to_string(v), false);
         }
     }
+    EXPECT_GE(rechazadas, int(kCabecera));
 }
 
 // ---------------------------------------------------------------- exclusive use

@@ -250,6 +250,21 @@ TEST(CliImportacion, AyudaYVersion) {
         EXPECT_NE(ayuda.salida.find(texto), std::string::npos) << texto;
     EXPECT_EQ(Cli({"itaca-a-sesionix", "--help"}).salida, ayuda.salida);
 
+    // After "--", and as the value of an option, "--help" and "-h" are names: the run looks
+    // for a centre file of that name (there is none) and shows no help.
+    CarpetaTemporal stemp;
+    for (const Argumentos& a : {Argumentos{"itaca-a-sesionix", "--stemp", stemp.ruta(), "--", "--help"},
+                                Argumentos{"itaca-a-sesionix", "--stemp", stemp.ruta(), "--", "-h"},
+                                Argumentos{"itaca-a-sesionix", "--plantilla", "-h", "--stemp", stemp.ruta(),
+                                           "no-hay-centro.xml"}}) {
+        const Salida s = Cli(a);
+        SCOPED_TRACE(a.back());
+        EXPECT_EQ(s.codigo, 1) << s.errores;
+        EXPECT_EQ(s.salida.find("Uso:"), std::string::npos) << s.salida;
+        EXPECT_NE(s.errores.find("No existe archivo"), std::string::npos) << s.errores;
+        EXPECT_NE(s.errores.find(a.back()), std::string::npos) << s.errores;
+    }
+
     const Salida version = Cli({"--version"});
     EXPECT_EQ(version.codigo, 0);
     EXPECT_EQ(version.salida, "pasahorario-cli 1.0\n");
