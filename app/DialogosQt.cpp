@@ -29,9 +29,21 @@ DialogosQt::~DialogosQt() {
 
 ph::EleccionPlantilla DialogosQt::ElegirPlantilla(const std::string& rutaCentro, bool exportacion,
                                                   const std::string& idioma) {
+    return Elegir(nullptr, rutaCentro, exportacion, idioma);
+}
+
+ph::EleccionPlantilla DialogosQt::ElegirPlantillaEnDocumento(const ph::DocumentoXml& centro,
+                                                             const std::string& rutaCentro, bool exportacion,
+                                                             const std::string& idioma) {
+    return Elegir(&centro, rutaCentro, exportacion, idioma);
+}
+
+ph::EleccionPlantilla DialogosQt::Elegir(const ph::DocumentoXml* centro, const std::string& rutaCentro,
+                                         bool exportacion, const std::string& idioma) {
     TPlantillas d(ventana_);
     d.Tag = exportacion ? 2 : 0;
     d.rutaCentro = Q(rutaCentro);
+    d.centroCargado = centro;
     d.idiomaVentana = Q(idioma);
     MostrarModal(d);
     AsegurarCierre(d);

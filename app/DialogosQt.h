@@ -15,6 +15,9 @@ public:
 
     ph::EleccionPlantilla ElegirPlantilla(const std::string& rutaCentro, bool exportacion,
                                           const std::string& idioma) override;
+    // The template dialog on the centre file the transfer has loaded: not read again.
+    ph::EleccionPlantilla ElegirPlantillaEnDocumento(const ph::DocumentoXml& centro, const std::string& rutaCentro,
+                                                     bool exportacion, const std::string& idioma) override;
     bool PreguntarTodasPlantillas(const std::string& mensaje) override;
     bool PreguntarQuitarSinClases(const std::string& mensaje) override;
     std::string ConfirmarCurso(const std::string& cursoActual) override;
@@ -33,6 +36,9 @@ public:
     QString PedirArchivoXml(const QString& rutaAnterior);
 
 private:
+    ph::EleccionPlantilla Elegir(const ph::DocumentoXml* centro, const std::string& rutaCentro, bool exportacion,
+                                 const std::string& idioma);
+
     QWidget* ventana_;
     int esperas_ = 0;  // wait cursors this object has put up and not yet taken down
 };

@@ -157,8 +157,8 @@ void TPlantillas::FormActivate() {
     }
     ComboBoxValCast->setCurrentText(idiomaVentana);
 
-    doc_.Cargar(rutaCentro.toStdString());
-    const std::vector<std::string> codigos = ph::CodigosPlantilla(doc_);
+    if (!centroCargado) doc_.Cargar(rutaCentro.toStdString());
+    const std::vector<std::string> codigos = ph::CodigosPlantilla(Documento());
     if (!codigos.empty()) {
         const QSignalBlocker bloqueo(ComboBoxPlantilla);
         ComboBoxPlantilla->clear();
@@ -185,11 +185,11 @@ void TPlantillas::FormActivate() {
 void TPlantillas::ComboBoxPlantillaChange() {
     const std::string texto = ComboBoxPlantilla->currentText().toStdString();
     const ph::DescripcionPlantilla d =
-        ph::DescribirPlantilla(doc_, texto, ComboBoxValCast->currentText().toStdString());
+        ph::DescribirPlantilla(Documento(), texto, ComboBoxValCast->currentText().toStdString());
     LabelNombre->setText(Q(d.descripcion));
     LabelTurno->setText(Q(d.turno));
     ListBox1->clear();
-    for (const std::string& linea : ph::LineasSesion(doc_, texto)) ListBox1->addItem(Q(linea));
+    for (const std::string& linea : ph::LineasSesion(Documento(), texto)) ListBox1->addItem(Q(linea));
 }
 
 void TPlantillas::PonerResultados() {

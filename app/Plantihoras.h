@@ -23,6 +23,9 @@ public:
     // Set by the caller before showing: 2 is export mode, any other value import mode.
     int Tag = 0;
     QString rutaCentro;          // the centre file (the main window's filenameXML)
+    // The centre file as the transfer has just loaded it from rutaCentro, so that a large
+    // file is parsed once per run; when it is not set the dialog reads rutaCentro itself.
+    const ph::DocumentoXml* centroCargado = nullptr;
     QString idiomaVentana;       // the language the main window shows
     std::string carpetaIntercambio;  // where DIASHORAST records the last template used
 
@@ -62,6 +65,8 @@ protected:
 private:
     void PonerResultados();
 
-    ph::DocumentoXml doc_;
+    const ph::DocumentoXml& Documento() const { return centroCargado ? *centroCargado : doc_; }
+
+    ph::DocumentoXml doc_;  // read here only when no loaded centre file was handed over
     bool activado_ = false;
 };

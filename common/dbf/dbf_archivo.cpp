@@ -112,6 +112,10 @@ namespace {
 // "error N"; the system's own text for N goes after the sentence (ConTextoDelSistema).
 std::string Codigo(DWORD e) { return "error " + std::to_string(e); }
 
+[[noreturn]] void ErrorAlLeer(const std::string& ruta, DWORD e) {
+    throw Error(ConTextoDelSistema("No se puede leer la tabla " + Comillas(ruta) + ": " + Codigo(e) + ".", e));
+}
+
 HANDLE AbrirManejador(const std::string& ruta, bool exclusivo, DWORD acceso, DWORD disposicion) {
     DWORD compartir = exclusivo ? 0 : (FILE_SHARE_READ | FILE_SHARE_WRITE);
     return CreateFileW(RutaNativa(ruta).c_str(), acceso, compartir, nullptr, disposicion,
@@ -178,8 +182,7 @@ bool Archivo::Abierto() const { return h_ != nullptr; }
 
 std::string Archivo::LeerTodo() const {
     LARGE_INTEGER tam;
-    if (!GetFileSizeEx(static_cast<HANDLE>(h_), &tam))
-        throw Error("No se puede leer la tabla " + Comillas(ruta_) + ": " + UltimoError() + ".");
+    if (!GetFileSizeEx(static_cast<HANDLE>(h_), &tam)) ErrorAlLeer(ruta_, GetLastError());
     std::string datos(static_cast<size_t>(tam.QuadPart), '\0');
     size_t leidos = 0;
     while (leidos < datos.size()) {
@@ -189,7 +192,7 @@ std::string Archivo::LeerTodo() const {
         DWORD n = 0;
         DWORD pedir = static_cast<DWORD>(std::min<size_t>(datos.size() - leidos, 1u << 30));
         if (!ReadFile(static_cast<HANDLE>(h_), datos.data() + leidos, pedir, &n, &ov) || n == 0)
-            throw Error("No se puede leer la tabla " + Comillas(ruta_) + ": " + UltimoError() + ".");
+            ErrorAlLeer(ruta_, GetLastError());
         leidos += n;
     }
     return datos;
@@ -201,8 +204,10 @@ size_t Archivo::EscribirParte(std::uint64_t posicion, const char* datos, size_t 
     ov.OffsetHigh = static_cast<DWORD>(posicion >> 32);
     DWORD hechos = 0;
     DWORD pedir = static_cast<DWORD>(std::min<size_t>(n, 1u << 30));
-    if (!WriteFile(static_cast<HANDLE>(h_), datos, pedir, &hechos, &ov) || hechos == 0)
-        ErrorAlEscribir(ruta_, UltimoError());
+    if (!WriteFile(static_cast<HANDLE>(h_), datos, pedir, &hechos, &ov) || hechos == 0) {
+        const DWORD e = GetLastError();
+        ErrorAlEscribir(ruta_, Codigo(e), e);
+    }
     return hechos;
 }
 

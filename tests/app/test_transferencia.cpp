@@ -64,8 +64,11 @@ private slots:
         guion.archivo = Centro();
         guion.respuestas = {false, true};
         QString modoDialogo;
+        bool conCentroCargado = false;
         guion.enPlantillas = [&](TPlantillas& d) {
             modoDialogo = QString::number(d.Tag);
+            // The dialog works on the centre file the transfer loaded: it is parsed once.
+            conCentroCargado = d.centroCargado != nullptr;
             d.ComboBoxValCast->setEditText("CASTELLANO");
         };
         TMForm f({}, Ini());
@@ -74,6 +77,7 @@ private slots:
 
         QCOMPARE(guion.Mensajes(), QStringList{"Proceso finalizado"});
         QCOMPARE(modoDialogo, QString("0"));
+        QVERIFY(conCentroCargado);
         QCOMPARE(f.CodigoResultado(), 1);
         QVERIFY(!f.BExportar->isEnabled());
         QVERIFY(!f.BImportar->isEnabled());
@@ -140,8 +144,11 @@ private slots:
         guion.archivo = Centro();
         guion.cerrarConAspa = true;
         QString inicial, cursoMostrado;
+        int modoDialogo = -1;
+        bool conCentroCargado = false;
         guion.enPlantillas = [&](TPlantillas& d) {
-            QCOMPARE(d.Tag, 2);
+            modoDialogo = d.Tag;
+            conCentroCargado = d.centroCargado != nullptr;
             inicial = d.ComboBoxPlantilla->currentText();
         };
         guion.enCurso = [&](TCurExp& d) {
@@ -155,6 +162,8 @@ private slots:
         const QString recordatorio = QString::fromUtf8(ph::kRecordatorioExportacion).replace("\r\n", "\n");
         QCOMPARE(guion.Mensajes(), (QStringList{recordatorio, "Proceso finalizado"}));
         QCOMPARE(inicial, QString("MATI"));  // recorded by the import
+        QCOMPARE(modoDialogo, 2);
+        QVERIFY(conCentroCargado);  // the centre file is parsed once
         QCOMPARE(cursoMostrado, QString("2019"));
         bool cursoConEspera = false;
         for (const auto& c : guion.cajas)

@@ -9,6 +9,7 @@
 #include "apoyo/fiabilidad_prueba.h"
 #include "common/dbf/dbf.h"
 #include "import/importacion.h"
+#include "transfer/informe.h"
 #include "transfer/resultado.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -36,10 +37,11 @@ std::map<std::string, std::string> Volcados(const std::string& carpeta) {
     return r;
 }
 
-ResultadoTransferencia ImportarEjemplo(const std::string& carpeta, DialogosGuion& dialogos) {
+ResultadoTransferencia ImportarEjemplo(const std::string& carpeta, DialogosGuion& dialogos,
+                                       Informe* informe = nullptr) {
     EstadoVentana estado;
     estado.filenameXML = kEjemplo;
-    return ImportarDeItaca(estado, carpeta, dialogos);
+    return ImportarDeItaca(estado, carpeta, dialogos, informe);
 }
 
 // The exchange folder of an earlier, complete import of the sample with Sesionix's
@@ -106,6 +108,55 @@ TEST_F(Interrupciones, UnaEscrituraFallidaEnCadaPunto) {
     std::set<std::string> todas;
     for (const std::string& t : NombresTablasTrabajo()) todas.insert(t + ".DBF");
     EXPECT_EQ(tablasDetenidas, todas);
+}
+
+// What a run killed while it replaced tables left, and names close to it that are not
+// ours: the next run deletes exactly the leftovers, says so in its report, and leaves
+// every other file as it was, and a leftover that another process holds.
+TEST_F(Interrupciones, LaSiguienteEjecucionBorraSoloLosTemporalesAbandonados) {
+    CarpetaTemporal stemp;
+    CopiarArchivos(anterior.ruta(), stemp.ruta());
+    const std::vector<std::string> abandonados = {".PROFT.DBF.a1B2c3", ".ASIGNOMT.DBF.Zz9Yy8", ".DIASHORAST.DBF.000000"};
+    const std::vector<std::string> ajenos = {
+        ".PROFT.DBF.a1B2c",     // five after the dot
+        ".PROFT.DBF.a1B2c3d",   // seven
+        ".PROFT.DBF.a1-2c3",    // a sign that is not a letter or a digit
+        "PROFT.DBF.a1B2c3",     // not hidden
+        ".PROFT.DBF_a1B2c3",    // no dot before the six
+        ".OTRA.DBF.a1B2c3",     // not a table of the transfer
+        ".SOLUC.DBF.a1B2c3",    // Sesionix's table: never written by a transfer
+        ".PROFT.MDX.a1B2c3",    // not a table file
+        "ASIGNOMT.DBF.nuevo",   // an earlier program's name
+        ".PROFT.DBF.a1B2c3.txt"};
+    for (const std::string& n : abandonados) EscribirArchivo(stemp / n, "contenido a medias");
+    for (const std::string& n : ajenos) EscribirArchivo(stemp / n, "de otro: " + n);
+    const std::string retenido = ".GRUPOST.DBF.Ret3n1";
+    EscribirArchivo(stemp / retenido, "otra ejecución lo escribe ahora");
+    ArchivoRetenido otro(stemp / retenido, Retencion::Exclusiva);
+
+    DialogosGuion d;
+    Informe informe;
+    ASSERT_EQ(ImportarEjemplo(stemp.ruta(), d, &informe).desenlace, Desenlace::Completada) << d.mensajes.back();
+
+    const auto despues = ContenidoDe(stemp.ruta());
+    for (const std::string& n : abandonados) EXPECT_EQ(despues.count(n), 0u) << n;
+    for (const std::string& n : ajenos) {
+        ASSERT_EQ(despues.count(n), 1u) << n;
+        EXPECT_EQ(despues.at(n), "de otro: " + n);
+    }
+    EXPECT_TRUE(fs::exists(RutaNativa(stemp / retenido)));
+    EXPECT_EQ(Volcados(stemp.ruta()), completas);
+
+    // One notice per deleted file, naming it.
+    std::vector<std::string> anotados;
+    for (const Aviso& a : informe.Avisos())
+        if (a.categoria == Categoria::TemporalBorrado) anotados.push_back(a.elemento);
+    ASSERT_EQ(anotados.size(), abandonados.size());
+    for (const std::string& n : abandonados) {
+        bool nombrado = false;
+        for (const std::string& e : anotados) nombrado = nombrado || e.find(n + "»") != std::string::npos;
+        EXPECT_TRUE(nombrado) << n;
+    }
 }
 
 // --- SIGKILL -------------------------------------------------------------------------
