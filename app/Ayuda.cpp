@@ -31,15 +31,8 @@ AbridorAyuda& AbridorElegido() {
 }
 
 #ifdef _WIN32
-// Windows' HTML Help viewer: "hh.exe ITACA.chm" shows the contents, "hh.exe
-// ITACA.chm::/tema.html" a topic. The topic goes by its file name rather than by "-mapid
-// N": the context map that chmcmd writes names each topic by the path of the folder it
-// was compiled in, which the viewer cannot find inside the file.
 bool AbrirConElSistema(QWidget*, const QString& archivo, int contexto) {
-    QString destino = QDir::toNativeSeparators(archivo);
-    const QString tema = TemaDeContexto(contexto);
-    if (!tema.isEmpty()) destino += QStringLiteral("::/") + tema;
-    return QProcess::startDetached(QStringLiteral("hh.exe"), {destino});
+    return QProcess::startDetached(QStringLiteral("hh.exe"), ArgumentosVisorWindows(archivo, contexto));
 }
 #else
 QPointer<VentanaAyuda>& VentanaActual() {
@@ -78,6 +71,12 @@ bool AbrirConElSistema(QWidget* padre, const QString& archivo, int contexto) {
 #ifndef _WIN32
 VentanaAyuda* VentanaAyudaAbierta() { return VentanaActual().data(); }
 #endif
+
+QStringList ArgumentosVisorWindows(const QString& archivo, int contexto) {
+    const QString chm = QDir::toNativeSeparators(archivo);
+    if (TemaDeContexto(contexto).isEmpty()) return {chm};
+    return {QStringLiteral("-mapid"), QString::number(contexto), chm};
+}
 
 QString TemaDeContexto(int contexto) {
     switch (contexto) {

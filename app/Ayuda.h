@@ -5,6 +5,7 @@
 // dynamic property "HelpContext"; a widget without one (or with 0) takes that of its
 // parent.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,11 @@ void PonerArchivoAyuda(const QString& ruta);  // empty: back to the default
 // The topic of a context number: 1 the main window and the language, 3 the transfers;
 // empty for 0 (the contents) and for a number the help does not know.
 QString TemaDeContexto(int contexto);
+
+// The arguments of Windows' HTML Help viewer hh.exe for a context: the file alone shows
+// the contents ("ITACA.chm"); a context the help knows goes by its number through the
+// file's context map ("-mapid 3 ITACA.chm"), as the help is built for.
+QStringList ArgumentosVisorWindows(const QString& archivo, int contexto);
 
 // Hands the file to a viewer; false when there is none. The default is the platform's
 // viewer described above, on the topic of the context (0: the contents); the program's

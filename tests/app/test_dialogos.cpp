@@ -12,6 +12,7 @@
 #include "import/importacion.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -290,6 +291,23 @@ private slots:
         QWidget* w = control == "MForm" ? &f : f.findChild<QWidget*>(control);
         QVERIFY(w);
         QCOMPARE(ContextoAyuda(w), contexto);
+    }
+
+    // Windows' viewer opens a context by its number through the help file's own map
+    // ("hh.exe -mapid 3 ITACA.chm"), and the contents with the file alone.
+    void ordenDelVisorDeWindows_data() {
+        QTest::addColumn<int>("contexto");
+        QTest::addColumn<QStringList>("antesDelArchivo");
+        QTest::newRow("ventana principal") << 1 << QStringList{"-mapid", "1"};
+        QTest::newRow("transferencias") << 3 << QStringList{"-mapid", "3"};
+        QTest::newRow("contenido") << 0 << QStringList{};
+        QTest::newRow("número que la ayuda no tiene") << 2 << QStringList{};
+    }
+    void ordenDelVisorDeWindows() {
+        QFETCH(int, contexto);
+        QFETCH(QStringList, antesDelArchivo);
+        const QString chm = "C:/Archivos de programa/Pasahorario/ITACA.chm";
+        QCOMPARE(ArgumentosVisorWindows(chm, contexto), antesDelArchivo + QStringList{QDir::toNativeSeparators(chm)});
     }
 
     void contextosDeAyudaDeLosDialogos() {

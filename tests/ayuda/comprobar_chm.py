@@ -5,7 +5,8 @@
 
 Checks that the file opens; that every topic, the stylesheet and every picture of the
 source (AYUDA, with the pictures the build made in CAPTURAS) are in it, byte for byte;
-that context numbers 1 and 3 name the topics of the main window and of the transfers;
+that context numbers 1 and 3 name the topics of the main window and of the transfers, by
+their names inside the file;
 that the table of contents lists every topic; that the index names only topics that are
 there; and the default topic and title. Exits 1 on any problem.
 """
@@ -114,8 +115,9 @@ def main():
         if nombre is None:
             problemas.append(f"el número de contexto {numero} no está en el mapa")
             continue
-        # chmcmd writes the topic's name after the folder it was compiled in.
-        if nombre != tema and not nombre.endswith("/" + tema):
+        # The name as it stands inside the file (what the Windows viewer opens for the
+        # number), never a path of the machine that built it.
+        if nombre not in (tema, "/" + tema):
             problemas.append(f"el número de contexto {numero} lleva a {nombre!r}, no a {tema!r}")
         if "/" + tema not in dentro:
             problemas.append(f"el tema {tema} del número {numero} no está en el archivo")
