@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "common/texto.h"
+#endif
+
 #include <ostream>
 
 #include <cstring>
@@ -916,6 +922,40 @@ TEST_F(Dbf, OtroProcesoQueLaRetieneImpideAbrirla) {
     }
     ArchivoRetenido otro(ruta, Retencion::Compartida);
     EXPECT_TRUE(Contiene(MensajeDeError([&] { TablaDbf::Crear(ruta, kCampos); }), {ruta, "en uso"}));
+}
+
+#ifdef _WIN32
+// What Windows itself says about an error code, in the person's language: its first line.
+std::string TextoDeWindows(DWORD codigo) {
+    wchar_t texto[1024] = {};
+    if (FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, codigo, 0, texto,
+                       DWORD(std::size(texto)), nullptr) == 0)
+        return {};
+    std::string r = AUtf8(std::u16string(reinterpret_cast<const char16_t*>(texto)));
+    r = r.substr(0, r.find_first_of("\r\n"));
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+#endif
+
+// A table that another process holds is refused with our sentence first; on Windows the
+// system's own text for the refusal (a sharing violation) follows it, so that the person
+// also reads what the system said, in their language, rather than an error number.
+TEST_F(Dbf, UnaTablaRetenidaSeRechazaConElTextoDelSistema) {
+    ArchivoRetenido otro(ruta, Retencion::Exclusiva);
+    const std::string frase = "La tabla «" + ruta + "» está en uso por otro programa.";
+    TablaDbf t;
+    for (const std::string& m : {MensajeDeError([&] { t.Abrir(ruta, true); }),
+                                 MensajeDeError([&] { TablaDbf::Crear(ruta, kCampos); })}) {
+        EXPECT_EQ(m.substr(0, frase.size()), frase) << m;
+#ifdef _WIN32
+        const std::string sistema = TextoDeWindows(ERROR_SHARING_VIOLATION);
+        ASSERT_FALSE(sistema.empty()) << "el sistema no describe el error 32";
+        EXPECT_EQ(m.substr(0, frase.size() + 1 + sistema.size()), frase + " " + sistema) << m;
+#else
+        EXPECT_EQ(m, frase);
+#endif
+    }
 }
 
 TEST_F(Dbf, ElUsoExclusivoDetieneTambienAOtrasTablasDelMismoProceso) {
