@@ -109,6 +109,8 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
             estado.resultado = e.resultado;
             estado.ListBoxPlanti = e.lineas;
         }
+        // What a killed run left while it replaced a table goes before a table is written.
+        QuitarTemporalesAbandonados(carpeta, Anotador(informe));
         // From here on the frame is the one of the template chosen for the export.
         CrearDiasHoras(carpeta, estado.ListBoxPlanti, estado.resultado, estado.idioma);
 

@@ -2,7 +2,6 @@
 #include "import/importacion.h"
 
 #include "common/dbf/dbf.h"
-#include "common/carpeta.h"
 #include "common/error.h"
 #include "common/xml.h"
 #include "import/contexto.h"
@@ -57,9 +56,7 @@ ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string&
         ContextoImportacion ctx(doc, carpeta, dialogos, informe);
         ctx.idioma = estado.idioma;
         // What a killed run left while it replaced a table goes before any table is touched.
-        for (const std::string& nombre : BorrarTemporalesAbandonados(carpeta))
-            ctx.avisos.Anotar(Categoria::TemporalBorrado, "archivo " + Citar(Unir(carpeta, nombre)),
-                              "lo dejó una ejecución interrumpida al escribir una tabla: borrado");
+        QuitarTemporalesAbandonados(carpeta, ctx.avisos);
         EjecutarEtapas(ctx, {estado.resultado, estado.turno_plant, estado.ListBoxPlanti});
 
         ResultadoTransferencia r = Finalizar(dialogos, informe);

@@ -109,6 +109,12 @@ std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta)
     return borrados;
 }
 
+void QuitarTemporalesAbandonados(const std::string& carpeta, const Anotador& avisos) {
+    for (const std::string& nombre : BorrarTemporalesAbandonados(carpeta))
+        avisos.Anotar(Categoria::TemporalBorrado, "archivo " + Citar(Unir(carpeta, nombre)),
+                      "lo dejó una ejecución interrumpida al escribir una tabla: borrado");
+}
+
 void CrearVacia(const std::string& carpeta, const TablaTrabajo& tabla) {
     // An existing file of another letter case is replaced under its own name, so that the
     // folder never holds two tables that differ only in case.

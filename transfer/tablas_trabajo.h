@@ -2,6 +2,7 @@
 // The seven work tables that the ITACA -> Sesionix transfer leaves in the exchange folder,
 // and Sesionix's solution table: names and field layouts, in file order.
 #include "common/dbf/dbf.h"
+#include "transfer/informe.h"
 
 #include <initializer_list>
 #include <string>
@@ -58,6 +59,8 @@ void PonerTextos(TablaDbf& tabla, std::initializer_list<std::pair<const char*, s
 // file; one that another run is writing at the time is held, and stays. Returns the names
 // of the files deleted.
 std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta);
+// BorrarTemporalesAbandonados at the start of a run, each file deleted noted in the report.
+void QuitarTemporalesAbandonados(const std::string& carpeta, const Anotador& avisos);
 
 // Rows of each work table in the folder, in build order (-1 for a table that cannot be read).
 std::vector<std::pair<std::string, long>> ContarFilas(const std::string& carpeta);

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include <fcntl.h>
+#include <cctype>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,9 +61,16 @@ std::vector<std::string> Valores(const std::vector<NodoXml>& nodos, const char* 
     return r;
 }
 
+// A file is written whole through a hidden temporary file beside it: a dot, the file's
+// name, a dot and six letters or digits (".ResultadoSesionixcentro.xml.a1B2c3").
 bool QuedaTemporal(const std::string& carpeta) {
-    for (const auto& e : std::filesystem::directory_iterator(RutaNativa(carpeta)))
-        if (TextoDeRuta(e.path().filename()).find(".tmp-") != std::string::npos) return true;
+    for (const auto& e : std::filesystem::directory_iterator(RutaNativa(carpeta))) {
+        const std::string n = TextoDeRuta(e.path().filename());
+        if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') continue;
+        bool sufijo = true;
+        for (size_t i = n.size() - 6; i < n.size(); ++i) sufijo = sufijo && std::isalnum(static_cast<unsigned char>(n[i]));
+        if (sufijo) return true;
+    }
     return false;
 }
 

@@ -305,6 +305,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The date is taken once the course dialog has closed: a dialog left open for an hour
 // and two minutes moves it.
+// The export rewrites the frame: before it does, it deletes what a killed run left while
+// it replaced a table (only names of that form) and notes each in its report.
+TEST_F(Exportacion, BorraLosTemporalesQueDejoUnaEjecucionInterrumpida) {
+    EscribirSoluc(stemp / "SOLUC.DBF", {kLeccion});
+    EscribirArchivo(stemp / ".DIASHORAST.DBF.q7W8e9", "a medias");
+    EscribirArchivo(stemp / ".DIASHORAST.DBF.q7W8e", "de otro");
+    Informe informe;
+    const ResultadoTransferencia r = ExportarAItaca(estado, stemp.ruta(), dialogos, nullptr, &informe);
+    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    EXPECT_FALSE(std::filesystem::exists(RutaNativa(stemp / ".DIASHORAST.DBF.q7W8e9")));
+    EXPECT_EQ(LeerArchivo(stemp / ".DIASHORAST.DBF.q7W8e"), "de otro");
+    std::vector<std::string> anotados;
+    for (const Aviso& a : informe.Avisos())
+        if (a.categoria == Categoria::TemporalBorrado) anotados.push_back(a.elemento);
+    ASSERT_EQ(anotados.size(), 1u);
+    EXPECT_NE(anotados[0].find(".DIASHORAST.DBF.q7W8e9»"), std::string::npos) << anotados[0];
+}
+
 TEST_F(Exportacion, LaFechaEsLaDelCierreDelDialogoDelCurso) {
     EscribirSoluc(stemp / "SOLUC.DBF", {kLeccion});
     RelojFijo reloj(kZonaMadrid, 1774745970);
