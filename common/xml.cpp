@@ -24,6 +24,8 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -363,6 +365,75 @@ std::vector<NodoXml> Buscar(xmlDoc* doc, const std::string& ruta, size_t limite)
     return r;
 }
 
+// ---------------------------------------------------------------- reading
+
+// How many bytes at the start of a file LeerDeclaracion needs: a mark, and a declaration
+// no longer than the 1024 bytes it looks at.
+constexpr std::streamoff kInicioDeclaracion = 4096;
+
+// The file being loaded: the bytes read ahead (the start, or all of a file kept in
+// memory), then, for the parser, the rest as it asks for it.
+struct Lectura {
+    std::ifstream archivo;
+    std::string datos;    // bytes read ahead
+    size_t servidos = 0;  // of datos, those handed to the parser
+    bool fallida = false;
+
+    explicit Lectura(const std::filesystem::path& ruta) : archivo(ruta, std::ios::binary) {}
+
+    // Appends the next n bytes to datos; false when they cannot all be read.
+    bool Leer(std::streamoff n) {
+        if (n <= 0) return true;
+        const size_t antes = datos.size();
+        datos.resize(antes + size_t(n));
+        archivo.read(datos.data() + antes, n);
+        return bool(archivo);
+    }
+
+    // libxml2's read callback: what was read ahead, then straight from the file.
+    static int Servir(void* yo, char* destino, int cuantos) {
+        auto* l = static_cast<Lectura*>(yo);
+        if (l->servidos < l->datos.size()) {
+            const size_t n = std::min(l->datos.size() - l->servidos, size_t(cuantos));
+            std::memcpy(destino, l->datos.data() + l->servidos, n);
+            l->servidos += n;
+            return int(n);
+        }
+        if (l->archivo.eof()) return 0;
+        l->archivo.read(destino, cuantos);  // short only at the end of the file
+        if (l->archivo.bad()) {
+            l->fallida = true;
+            return -1;
+        }
+        return int(l->archivo.gcount());
+    }
+};
+
+// ---------------------------------------------------------------- letting trees go
+
+std::atomic<bool> conservarArboles{false};
+
+// Trees let go while conservarArboles is on. The list itself is never freed, so that what
+// it holds stays reachable (no leak for a leak checker) until the process ends.
+std::mutex conservadosCerrojo;
+std::vector<void*>* conservados = nullptr;
+
+void Conservar(void* arbol) {
+    std::lock_guard<std::mutex> cerrojo(conservadosCerrojo);
+    if (!conservados) conservados = new std::vector<void*>;
+    conservados->push_back(arbol);
+}
+
+void SoltarNodo(xmlNode* n) {
+    if (conservarArboles.load(std::memory_order_relaxed)) Conservar(n);
+    else xmlFreeNode(n);
+}
+
+void SoltarDocumento(xmlDoc* doc) {
+    if (conservarArboles.load(std::memory_order_relaxed)) Conservar(doc);
+    else xmlFreeDoc(doc);
+}
+
 // ---------------------------------------------------------------- saving
 
 int EscribirEn(void* salida, const char* datos, int cuantos) {
@@ -422,9 +493,9 @@ struct DocumentoXml::Impl {
     std::string motivo;
 
     void Vaciar() {
-        if (sueltos) xmlFreeNode(sueltos);
+        if (sueltos) SoltarNodo(sueltos);
         sueltos = nullptr;
-        if (doc) xmlFreeDoc(doc);
+        if (doc) SoltarDocumento(doc);
         doc = nullptr;
     }
     xmlDoc* Documento() {
@@ -444,39 +515,40 @@ bool DocumentoXml::Cargar(const std::string& ruta) {
     d->Vaciar();
     d->motivo.clear();
 
-    std::string datos;
-    {
-        std::error_code ec;
-        if (std::filesystem::is_directory(RutaNativa(ruta), ec)) {
-            d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(EISDIR);
-            return false;
-        }
-        std::ifstream f(RutaNativa(ruta), std::ios::binary);
-        if (!f) {
-            d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(errno);
-            return false;
-        }
-        f.seekg(0, std::ios::end);
-        const std::streamoff largo = f.tellg();
-        f.seekg(0, std::ios::beg);
-        if (largo > std::streamoff(INT32_MAX)) {
-            d->motivo = "el archivo es demasiado grande";
-            return false;
-        }
-        if (largo > 0) {
-            datos.resize(size_t(largo));
-            f.read(datos.data(), largo);
-        }
-        if (largo < 0 || !f) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(RutaNativa(ruta), ec)) {
+        d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(EISDIR);
+        return false;
+    }
+    Lectura lectura(RutaNativa(ruta));
+    if (!lectura.archivo) {
+        d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(errno);
+        return false;
+    }
+    lectura.archivo.seekg(0, std::ios::end);
+    const std::streamoff largo = lectura.archivo.tellg();
+    lectura.archivo.seekg(0, std::ios::beg);
+    if (largo > std::streamoff(INT32_MAX)) {
+        d->motivo = "el archivo es demasiado grande";
+        return false;
+    }
+    // The declaration lies within the first bytes. Only a file that names no encoding
+    // needs all its bytes at hand first, to tell UTF-8 from Windows-1252; any other is
+    // parsed as it is read, never held whole besides its tree.
+    if (largo < 0 || !lectura.Leer(std::min<std::streamoff>(largo, kInicioDeclaracion))) {
+        d->motivo = "no se puede leer el archivo";
+        return false;
+    }
+    const Declaracion decl = LeerDeclaracion(lectura.datos);
+    const char* forzada = nullptr;
+    const bool todoEnMemoria = decl.ascii && !decl.marcaUtf8 && decl.codificacion.empty();
+    if (todoEnMemoria) {
+        if (!lectura.Leer(largo - std::streamoff(lectura.datos.size()))) {
             d->motivo = "no se puede leer el archivo";
             return false;
         }
+        if (!EsUtf8Valido(lectura.datos)) forzada = "WINDOWS-1252";
     }
-
-    const Declaracion decl = LeerDeclaracion(datos);
-    const char* forzada = nullptr;
-    if (decl.ascii && !decl.marcaUtf8 && decl.codificacion.empty() && !EsUtf8Valido(datos))
-        forzada = "WINDOWS-1252";
 
     SilencioLibxml silencio;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -492,13 +564,17 @@ bool DocumentoXml::Cargar(const std::string& ruta) {
 
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
                          XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE;
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, datos.data(), int(datos.size()), nullptr, forzada, opciones);
+    xmlDoc* doc = todoEnMemoria
+                      ? xmlCtxtReadMemory(ctxt, lectura.datos.data(), int(lectura.datos.size()), nullptr, forzada,
+                                         opciones)
+                      : xmlCtxtReadIO(ctxt, Lectura::Servir, nullptr, &lectura, nullptr, nullptr, opciones);
     const bool bien = doc != nullptr && ctxt->wellFormed;
     xmlFreeParserCtxt(ctxt);
 
     if (!bien) {
         if (doc) xmlFreeDoc(doc);
-        d->motivo = errores.primero.empty() ? "el archivo no es un documento XML bien formado" : errores.primero;
+        if (lectura.fallida) d->motivo = "no se puede leer el archivo";
+        else d->motivo = errores.primero.empty() ? "el archivo no es un documento XML bien formado" : errores.primero;
         return false;
     }
     if (!xmlDocGetRootElement(doc)) {
@@ -538,7 +614,7 @@ void DocumentoXml::QuitarRaiz() {
     xmlNode* raiz = xmlDocGetRootElement(d->doc);
     if (!raiz) return;
     xmlUnlinkNode(raiz);
-    xmlFreeNode(raiz);
+    SoltarNodo(raiz);
 }
 
 NodoXml DocumentoXml::CrearElemento(const std::string& nombre) {
@@ -556,11 +632,13 @@ void DocumentoXml::PonerRaiz(NodoXml elemento) {
     xmlDoc* doc = d->Documento();
     if (xmlNode* antigua = xmlDocGetRootElement(doc); antigua && antigua != n) {
         xmlUnlinkNode(antigua);
-        xmlFreeNode(antigua);
+        SoltarNodo(antigua);
     }
     xmlUnlinkNode(n);
     xmlAddChild(reinterpret_cast<xmlNode*>(doc), n);
 }
+
+void DocumentoXml::ConservarArbolesHastaSalir() { conservarArboles.store(true); }
 
 void DocumentoXml::Guardar(const std::string& ruta) const {
     if (!d->doc || !xmlDocGetRootElement(d->doc))

@@ -68,6 +68,13 @@ public:
     // any earlier file of that name intact. Errors raise ph::Error naming the file.
     void Guardar(const std::string& ruta) const;
 
+    // For a program that ends when its one transfer is done (the command-line one): from
+    // this call on, a tree that a document lets go (loading again, QuitarRaiz, PonerRaiz,
+    // its destruction) is not freed node by node but kept, still reachable, until the
+    // process ends and the system takes all its memory back at once. Without this call,
+    // as in the libraries' tests and the desktop program, every tree is freed.
+    static void ConservarArbolesHastaSalir();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
