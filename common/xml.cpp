@@ -511,7 +511,7 @@ DocumentoXml::DocumentoXml() : d(std::make_unique<Impl>()) { PrepararLibxml(); }
 
 DocumentoXml::~DocumentoXml() { d->Vaciar(); }
 
-bool DocumentoXml::Cargar(const std::string& ruta) {
+bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
     d->Vaciar();
     d->motivo.clear();
 
@@ -563,7 +563,8 @@ bool DocumentoXml::Cargar(const std::string& ruta) {
     ctxt->sax->error = nullptr;
 
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
-                         XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE;
+                         XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE |
+                         (blancos == Blancos::Descartar ? XML_PARSE_NOBLANKS : 0);
     xmlDoc* doc = todoEnMemoria
                       ? xmlCtxtReadMemory(ctxt, lectura.datos.data(), int(lectura.datos.size()), nullptr, forzada,
                                          opciones)

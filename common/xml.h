@@ -43,8 +43,12 @@ public:
 
     // Loads the file into a new tree. Returns false when the file cannot be read or
     // parsed; the document is then empty (every selection finds nothing) and
-    // MotivoFallo() says why, in Spanish.
-    bool Cargar(const std::string& ruta);
+    // MotivoFallo() says why, in Spanish. Blancos::Descartar leaves out of the tree the
+    // text between elements that is only blanks (indentation), for a reader that looks
+    // only at elements and attributes and never saves the root it loaded: a smaller tree,
+    // sooner built. Saving such a tree loses that indentation.
+    enum class Blancos { Conservar, Descartar };
+    bool Cargar(const std::string& ruta, Blancos blancos = Blancos::Conservar);
     const std::string& MotivoFallo() const;
 
     // The elements of an absolute child path such as "/centro" or
