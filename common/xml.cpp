@@ -89,6 +89,28 @@ bool EsUtf8Valido(const std::string& t) {
     return true;
 }
 
+// Whether XML 1.0 can hold the value as it is (TextoXmlValido would change nothing).
+bool EsTextoXmlValido(const std::string& t) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(t.data());
+    const size_t n = t.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        if (c >= 0x20 && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c < 0x20) {
+            if (c != '\t' && c != '\n' && c != '\r') return false;
+            ++i;
+            continue;
+        }
+        const size_t l = LongitudUtf8(s, i, n);
+        if (l == 0 || (l == 3 && c == 0xEF && s[i + 1] == 0xBF && (s[i + 2] == 0xBE || s[i + 2] == 0xBF))) return false;
+        i += l;
+    }
+    return true;
+}
+
 // A value as XML 1.0 can hold it: invalid UTF-8 bytes, control characters other than tab,
 // line feed and carriage return, and U+FFFE/U+FFFF become "?". Most values pass untouched.
 std::string TextoXmlValido(const std::string& t) {
@@ -471,10 +493,39 @@ std::string NodoXml::Nombre() const { return n_ && n_->name ? C(n_->name) : ""; 
 
 void NodoXml::PonerAtributo(const char* nombre, const std::string& valor) {
     if (!n_) return;
-    // xmlSetProp stores the value as plain text; it is escaped when the file is written.
-    // An empty value needs no text node: the attribute is then written as nombre="".
-    if (valor.empty()) xmlSetProp(n_, X(nombre), nullptr);
-    else xmlSetProp(n_, X(nombre), X(TextoXmlValido(valor).c_str()));
+    const std::string arreglado = EsTextoXmlValido(valor) ? std::string() : TextoXmlValido(valor);
+    const std::string& texto = arreglado.empty() ? valor : arreglado;
+    // An attribute already there keeps its place and takes the new value: xmlSetProp stores
+    // it as plain text, escaped when the file is written.
+    for (xmlAttr* a = n_->properties; a; a = a->next) {
+        if (a->ns == nullptr && std::strcmp(C(a->name), nombre) == 0) {
+            xmlSetProp(n_, X(nombre), texto.empty() ? nullptr : X(texto.c_str()));
+            return;
+        }
+    }
+    // A new one goes last. An empty value needs no text node: it is written as nombre="".
+    // A short value is kept inside its text node, as the parser keeps short texts
+    // (XML_PARSE_COMPACT), which saves an allocation per attribute in a large output;
+    // libxml2 knows such a text and never frees it on its own.
+    xmlAttr* a = xmlNewProp(n_, X(nombre), nullptr);
+    if (!a) throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+    if (texto.empty()) return;
+    xmlNode* t = xmlNewDocText(n_->doc, nullptr);
+    if (!t) throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+    if (texto.size() < 2 * sizeof(void*)) {
+        char* dentro = reinterpret_cast<char*>(&t->properties);
+        std::memcpy(dentro, texto.data(), texto.size());
+        dentro[texto.size()] = '\0';
+        t->content = reinterpret_cast<xmlChar*>(dentro);
+    } else {
+        t->content = xmlStrndup(X(texto.c_str()), int(texto.size()));
+        if (!t->content) {
+            xmlFreeNode(t);
+            throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+        }
+    }
+    t->parent = reinterpret_cast<xmlNode*>(a);
+    a->children = a->last = t;
 }
 
 void NodoXml::AnadirHijo(NodoXml hijo) {

@@ -490,15 +490,21 @@ void TablaDbf::Pack() {
 }
 
 bool TablaDbf::Locate(const std::string& campos, const std::vector<std::string>& valores) {
+    return Buscar(campos, valores.data(), valores.size());
+}
+
+bool TablaDbf::Locate(const std::string& campo, const std::string& valor) { return Buscar(campo, &valor, 1); }
+
+bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, size_t n) {
     Impl& t = I();
     t.ComprobarActiva();
     const std::vector<int>& indices = t.CamposDeBusqueda(campos);
-    if (indices.size() != valores.size())
+    if (indices.size() != n)
         throw Error("Búsqueda en la tabla «" + t.ruta + "» con " + std::to_string(indices.size()) + " campos y " +
-                    std::to_string(valores.size()) + " valores.");
+                    std::to_string(n) + " valores.");
     t.SalirDeEdicion(*this);
     std::string clave;
-    for (const std::string& v : valores) AnadirAClave(clave, v);
+    for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);
     Impl::Indice& ind = t.IndiceDe(indices);
     auto it = ind.filas.find(clave);
     if (it == ind.filas.end() || it->second.empty()) return false;
