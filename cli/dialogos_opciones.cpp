@@ -15,7 +15,7 @@ EleccionPlantilla DialogosOpciones::ElegirPlantilla(const std::string& rutaCentr
                                                     const std::string& idioma) {
     // Like the dialog, read the centre file into a document of its own.
     DocumentoXml doc;
-    doc.Cargar(rutaCentro);
+    doc.Cargar(rutaCentro, DocumentoXml::Blancos::Descartar);
     return ElegirPlantillaEnDocumento(doc, rutaCentro, exportacion, idioma);
 }
 

@@ -4,6 +4,7 @@
 #include "cli/orden_sesionix_a_itaca.h"
 #include "cli/orden_transferencia.h"
 #include "common/plataforma.h"
+#include "common/xml.h"
 
 #include <exception>
 #include <iostream>
@@ -13,6 +14,9 @@
 int main(int argc, char** argv) {
     using namespace ph::cli;
     ph::PrepararConsola();
+    // The process ends when its transfer is done: the system takes the loaded centre
+    // file's tree back at once, faster than freeing it node by node.
+    ph::DocumentoXml::ConservarArbolesHastaSalir();
     try {
         const Opciones opciones = LeerOpciones(ph::ArgumentosDelPrograma(argc, argv));
         switch (opciones.orden) {

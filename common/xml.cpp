@@ -24,6 +24,8 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -82,6 +84,28 @@ bool EsUtf8Valido(const std::string& t) {
         if (s[i] < 0x80) { ++i; continue; }
         size_t l = LongitudUtf8(s, i, n);
         if (l == 0) return false;
+        i += l;
+    }
+    return true;
+}
+
+// Whether XML 1.0 can hold the value as it is (TextoXmlValido would change nothing).
+bool EsTextoXmlValido(const std::string& t) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(t.data());
+    const size_t n = t.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = s[i];
+        if (c >= 0x20 && c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c < 0x20) {
+            if (c != '\t' && c != '\n' && c != '\r') return false;
+            ++i;
+            continue;
+        }
+        const size_t l = LongitudUtf8(s, i, n);
+        if (l == 0 || (l == 3 && c == 0xEF && s[i + 1] == 0xBF && (s[i + 2] == 0xBE || s[i + 2] == 0xBF))) return false;
         i += l;
     }
     return true;
@@ -363,6 +387,75 @@ std::vector<NodoXml> Buscar(xmlDoc* doc, const std::string& ruta, size_t limite)
     return r;
 }
 
+// ---------------------------------------------------------------- reading
+
+// How many bytes at the start of a file LeerDeclaracion needs: a mark, and a declaration
+// no longer than the 1024 bytes it looks at.
+constexpr std::streamoff kInicioDeclaracion = 4096;
+
+// The file being loaded: the bytes read ahead (the start, or all of a file kept in
+// memory), then, for the parser, the rest as it asks for it.
+struct Lectura {
+    std::ifstream archivo;
+    std::string datos;    // bytes read ahead
+    size_t servidos = 0;  // of datos, those handed to the parser
+    bool fallida = false;
+
+    explicit Lectura(const std::filesystem::path& ruta) : archivo(ruta, std::ios::binary) {}
+
+    // Appends the next n bytes to datos; false when they cannot all be read.
+    bool Leer(std::streamoff n) {
+        if (n <= 0) return true;
+        const size_t antes = datos.size();
+        datos.resize(antes + size_t(n));
+        archivo.read(datos.data() + antes, n);
+        return bool(archivo);
+    }
+
+    // libxml2's read callback: what was read ahead, then straight from the file.
+    static int Servir(void* yo, char* destino, int cuantos) {
+        auto* l = static_cast<Lectura*>(yo);
+        if (l->servidos < l->datos.size()) {
+            const size_t n = std::min(l->datos.size() - l->servidos, size_t(cuantos));
+            std::memcpy(destino, l->datos.data() + l->servidos, n);
+            l->servidos += n;
+            return int(n);
+        }
+        if (l->archivo.eof()) return 0;
+        l->archivo.read(destino, cuantos);  // short only at the end of the file
+        if (l->archivo.bad()) {
+            l->fallida = true;
+            return -1;
+        }
+        return int(l->archivo.gcount());
+    }
+};
+
+// ---------------------------------------------------------------- letting trees go
+
+std::atomic<bool> conservarArboles{false};
+
+// Trees let go while conservarArboles is on. The list itself is never freed, so that what
+// it holds stays reachable (no leak for a leak checker) until the process ends.
+std::mutex conservadosCerrojo;
+std::vector<void*>* conservados = nullptr;
+
+void Conservar(void* arbol) {
+    std::lock_guard<std::mutex> cerrojo(conservadosCerrojo);
+    if (!conservados) conservados = new std::vector<void*>;
+    conservados->push_back(arbol);
+}
+
+void SoltarNodo(xmlNode* n) {
+    if (conservarArboles.load(std::memory_order_relaxed)) Conservar(n);
+    else xmlFreeNode(n);
+}
+
+void SoltarDocumento(xmlDoc* doc) {
+    if (conservarArboles.load(std::memory_order_relaxed)) Conservar(doc);
+    else xmlFreeDoc(doc);
+}
+
 // ---------------------------------------------------------------- saving
 
 int EscribirEn(void* salida, const char* datos, int cuantos) {
@@ -400,10 +493,39 @@ std::string NodoXml::Nombre() const { return n_ && n_->name ? C(n_->name) : ""; 
 
 void NodoXml::PonerAtributo(const char* nombre, const std::string& valor) {
     if (!n_) return;
-    // xmlSetProp stores the value as plain text; it is escaped when the file is written.
-    // An empty value needs no text node: the attribute is then written as nombre="".
-    if (valor.empty()) xmlSetProp(n_, X(nombre), nullptr);
-    else xmlSetProp(n_, X(nombre), X(TextoXmlValido(valor).c_str()));
+    const std::string arreglado = EsTextoXmlValido(valor) ? std::string() : TextoXmlValido(valor);
+    const std::string& texto = arreglado.empty() ? valor : arreglado;
+    // An attribute already there keeps its place and takes the new value: xmlSetProp stores
+    // it as plain text, escaped when the file is written.
+    for (xmlAttr* a = n_->properties; a; a = a->next) {
+        if (a->ns == nullptr && std::strcmp(C(a->name), nombre) == 0) {
+            xmlSetProp(n_, X(nombre), texto.empty() ? nullptr : X(texto.c_str()));
+            return;
+        }
+    }
+    // A new one goes last. An empty value needs no text node: it is written as nombre="".
+    // A short value is kept inside its text node, as the parser keeps short texts
+    // (XML_PARSE_COMPACT), which saves an allocation per attribute in a large output;
+    // libxml2 knows such a text and never frees it on its own.
+    xmlAttr* a = xmlNewProp(n_, X(nombre), nullptr);
+    if (!a) throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+    if (texto.empty()) return;
+    xmlNode* t = xmlNewDocText(n_->doc, nullptr);
+    if (!t) throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+    if (texto.size() < 2 * sizeof(void*)) {
+        char* dentro = reinterpret_cast<char*>(&t->properties);
+        std::memcpy(dentro, texto.data(), texto.size());
+        dentro[texto.size()] = '\0';
+        t->content = reinterpret_cast<xmlChar*>(dentro);
+    } else {
+        t->content = xmlStrndup(X(texto.c_str()), int(texto.size()));
+        if (!t->content) {
+            xmlFreeNode(t);
+            throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+        }
+    }
+    t->parent = reinterpret_cast<xmlNode*>(a);
+    a->children = a->last = t;
 }
 
 void NodoXml::AnadirHijo(NodoXml hijo) {
@@ -422,9 +544,9 @@ struct DocumentoXml::Impl {
     std::string motivo;
 
     void Vaciar() {
-        if (sueltos) xmlFreeNode(sueltos);
+        if (sueltos) SoltarNodo(sueltos);
         sueltos = nullptr;
-        if (doc) xmlFreeDoc(doc);
+        if (doc) SoltarDocumento(doc);
         doc = nullptr;
     }
     xmlDoc* Documento() {
@@ -440,43 +562,44 @@ DocumentoXml::DocumentoXml() : d(std::make_unique<Impl>()) { PrepararLibxml(); }
 
 DocumentoXml::~DocumentoXml() { d->Vaciar(); }
 
-bool DocumentoXml::Cargar(const std::string& ruta) {
+bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
     d->Vaciar();
     d->motivo.clear();
 
-    std::string datos;
-    {
-        std::error_code ec;
-        if (std::filesystem::is_directory(RutaNativa(ruta), ec)) {
-            d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(EISDIR);
-            return false;
-        }
-        std::ifstream f(RutaNativa(ruta), std::ios::binary);
-        if (!f) {
-            d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(errno);
-            return false;
-        }
-        f.seekg(0, std::ios::end);
-        const std::streamoff largo = f.tellg();
-        f.seekg(0, std::ios::beg);
-        if (largo > std::streamoff(INT32_MAX)) {
-            d->motivo = "el archivo es demasiado grande";
-            return false;
-        }
-        if (largo > 0) {
-            datos.resize(size_t(largo));
-            f.read(datos.data(), largo);
-        }
-        if (largo < 0 || !f) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(RutaNativa(ruta), ec)) {
+        d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(EISDIR);
+        return false;
+    }
+    Lectura lectura(RutaNativa(ruta));
+    if (!lectura.archivo) {
+        d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(errno);
+        return false;
+    }
+    lectura.archivo.seekg(0, std::ios::end);
+    const std::streamoff largo = lectura.archivo.tellg();
+    lectura.archivo.seekg(0, std::ios::beg);
+    if (largo > std::streamoff(INT32_MAX)) {
+        d->motivo = "el archivo es demasiado grande";
+        return false;
+    }
+    // The declaration lies within the first bytes. Only a file that names no encoding
+    // needs all its bytes at hand first, to tell UTF-8 from Windows-1252; any other is
+    // parsed as it is read, never held whole besides its tree.
+    if (largo < 0 || !lectura.Leer(std::min<std::streamoff>(largo, kInicioDeclaracion))) {
+        d->motivo = "no se puede leer el archivo";
+        return false;
+    }
+    const Declaracion decl = LeerDeclaracion(lectura.datos);
+    const char* forzada = nullptr;
+    const bool todoEnMemoria = decl.ascii && !decl.marcaUtf8 && decl.codificacion.empty();
+    if (todoEnMemoria) {
+        if (!lectura.Leer(largo - std::streamoff(lectura.datos.size()))) {
             d->motivo = "no se puede leer el archivo";
             return false;
         }
+        if (!EsUtf8Valido(lectura.datos)) forzada = "WINDOWS-1252";
     }
-
-    const Declaracion decl = LeerDeclaracion(datos);
-    const char* forzada = nullptr;
-    if (decl.ascii && !decl.marcaUtf8 && decl.codificacion.empty() && !EsUtf8Valido(datos))
-        forzada = "WINDOWS-1252";
 
     SilencioLibxml silencio;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -491,14 +614,19 @@ bool DocumentoXml::Cargar(const std::string& ruta) {
     ctxt->sax->error = nullptr;
 
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
-                         XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE;
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, datos.data(), int(datos.size()), nullptr, forzada, opciones);
+                         XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE |
+                         (blancos == Blancos::Descartar ? XML_PARSE_NOBLANKS : 0);
+    xmlDoc* doc = todoEnMemoria
+                      ? xmlCtxtReadMemory(ctxt, lectura.datos.data(), int(lectura.datos.size()), nullptr, forzada,
+                                         opciones)
+                      : xmlCtxtReadIO(ctxt, Lectura::Servir, nullptr, &lectura, nullptr, nullptr, opciones);
     const bool bien = doc != nullptr && ctxt->wellFormed;
     xmlFreeParserCtxt(ctxt);
 
     if (!bien) {
         if (doc) xmlFreeDoc(doc);
-        d->motivo = errores.primero.empty() ? "el archivo no es un documento XML bien formado" : errores.primero;
+        if (lectura.fallida) d->motivo = "no se puede leer el archivo";
+        else d->motivo = errores.primero.empty() ? "el archivo no es un documento XML bien formado" : errores.primero;
         return false;
     }
     if (!xmlDocGetRootElement(doc)) {
@@ -538,7 +666,7 @@ void DocumentoXml::QuitarRaiz() {
     xmlNode* raiz = xmlDocGetRootElement(d->doc);
     if (!raiz) return;
     xmlUnlinkNode(raiz);
-    xmlFreeNode(raiz);
+    SoltarNodo(raiz);
 }
 
 NodoXml DocumentoXml::CrearElemento(const std::string& nombre) {
@@ -556,11 +684,13 @@ void DocumentoXml::PonerRaiz(NodoXml elemento) {
     xmlDoc* doc = d->Documento();
     if (xmlNode* antigua = xmlDocGetRootElement(doc); antigua && antigua != n) {
         xmlUnlinkNode(antigua);
-        xmlFreeNode(antigua);
+        SoltarNodo(antigua);
     }
     xmlUnlinkNode(n);
     xmlAddChild(reinterpret_cast<xmlNode*>(doc), n);
 }
+
+void DocumentoXml::ConservarArbolesHastaSalir() { conservarArboles.store(true); }
 
 void DocumentoXml::Guardar(const std::string& ruta) const {
     if (!d->doc || !xmlDocGetRootElement(d->doc))

@@ -43,8 +43,12 @@ public:
 
     // Loads the file into a new tree. Returns false when the file cannot be read or
     // parsed; the document is then empty (every selection finds nothing) and
-    // MotivoFallo() says why, in Spanish.
-    bool Cargar(const std::string& ruta);
+    // MotivoFallo() says why, in Spanish. Blancos::Descartar leaves out of the tree the
+    // text between elements that is only blanks (indentation), for a reader that looks
+    // only at elements and attributes and never saves the root it loaded: a smaller tree,
+    // sooner built. Saving such a tree loses that indentation.
+    enum class Blancos { Conservar, Descartar };
+    bool Cargar(const std::string& ruta, Blancos blancos = Blancos::Conservar);
     const std::string& MotivoFallo() const;
 
     // The elements of an absolute child path such as "/centro" or
@@ -67,6 +71,13 @@ public:
     // same folder and renamed over ruta, so a failed save leaves no half-written file and
     // any earlier file of that name intact. Errors raise ph::Error naming the file.
     void Guardar(const std::string& ruta) const;
+
+    // For a program that ends when its one transfer is done (the command-line one): from
+    // this call on, a tree that a document lets go (loading again, QuitarRaiz, PonerRaiz,
+    // its destruction) is not freed node by node but kept, still reachable, until the
+    // process ends and the system takes all its memory back at once. Without this call,
+    // as in the libraries' tests and the desktop program, every tree is freed.
+    static void ConservarArbolesHastaSalir();
 
 private:
     struct Impl;

@@ -19,7 +19,7 @@ std::optional<ResultadoTransferencia> CargarCentro(Dialogos& dialogos, const Ent
     if (faltan) return Terminar(dialogos, Desenlace::FaltaEntrada, entradas.siFalta);
 
     const std::string& ruta = entradas.centro;
-    if (!yaCargado && !doc.Cargar(ruta))
+    if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar))
         return Terminar(dialogos, Desenlace::Rechazada,
                         "El archivo «" + ruta + "» no es un archivo XML válido: " + doc.MotivoFallo());
     if (!EsCentroItaca(doc))

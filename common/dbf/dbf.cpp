@@ -67,6 +67,7 @@ struct TablaDbf::Impl {
     size_t pendientes = 0;
 
     std::map<std::vector<int>, Indice> indices;
+    std::unordered_map<std::string, std::vector<int>> busquedas;  // Locate's field lists
 
     size_t Largo() const { return static_cast<size_t>(cab.largoRegistro); }
     char* Fila(long i) { return datos.data() + static_cast<size_t>(i) * Largo(); }
@@ -102,11 +103,51 @@ struct TablaDbf::Impl {
         }
     }
 
+    // The first field whose name in capitals is nombre's (letter case ignored). Tables
+    // have a handful of fields: a scan costs less than putting the name in capitals to
+    // look it up in porNombre.
     const dbf::Campo& CampoDe(const std::string& nombre) const {
         ComprobarActiva();
-        auto it = porNombre.find(MayusculasAscii(nombre));
-        if (it == porNombre.end()) throw Error("La tabla «" + ruta + "» no tiene el campo «" + nombre + "».");
-        return cab.campos[static_cast<size_t>(it->second)];
+        for (const dbf::Campo& c : cab.campos) {
+            if (c.clave.size() != nombre.size()) continue;
+            size_t k = 0;
+            while (k < nombre.size()) {
+                char m = nombre[k];
+                if (m >= 'a' && m <= 'z') m = char(m - 'a' + 'A');
+                if (m != c.clave[k]) break;
+                ++k;
+            }
+            if (k == nombre.size()) return c;
+        }
+        throw Error("La tabla «" + ruta + "» no tiene el campo «" + nombre + "».");
+    }
+
+    // The fields of a Locate's list ("A;B"), each list taken apart once.
+    const std::vector<int>& CamposDeBusqueda(const std::string& campos) {
+        auto it = busquedas.find(campos);
+        if (it != busquedas.end()) return it->second;
+        std::vector<int> indices;
+        size_t desde = 0;
+        for (;;) {
+            size_t hasta = campos.find(';', desde);
+            std::string nombre =
+                AllTrim(campos.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde));
+            const dbf::Campo& c = CampoDe(nombre);
+            indices.push_back(static_cast<int>(&c - cab.campos.data()));
+            if (hasta == std::string::npos) break;
+            desde = hasta + 1;
+        }
+        return busquedas.emplace(campos, std::move(indices)).first->second;
+    }
+
+    // Whether two records hold the same bytes in these fields (and so the same key).
+    bool MismosCampos(const std::vector<int>& campos, const char* a, const char* b) const {
+        for (int i : campos) {
+            const dbf::Campo& c = cab.campos[static_cast<size_t>(i)];
+            if (std::memcmp(a + c.desplazamiento, b + c.desplazamiento, static_cast<size_t>(c.longitud)) != 0)
+                return false;
+        }
+        return true;
     }
 
     const char* Visible() const {
@@ -212,6 +253,7 @@ struct TablaDbf::Impl {
         editadas.clear();
         marca.clear();
         indices.clear();
+        busquedas.clear();
         porNombre.clear();
         filas = vivas = filasEnDisco = 0;
         pendientes = 0;
@@ -269,6 +311,7 @@ void TablaDbf::Abrir(const std::string& ruta, bool exclusivo) {
     t.marca.assign(static_cast<size_t>(t.filas), 0);
     t.pagina = dbf::PaginaCodigos::De(t.cab.paginaCodigos);
     t.porNombre.clear();
+    t.busquedas.clear();
     t.blanco.assign(t.Largo(), ' ');
     for (size_t i = 0; i < t.cab.campos.size(); ++i) {
         t.porNombre.emplace(t.cab.campos[i].clave, static_cast<int>(i));
@@ -380,6 +423,7 @@ void TablaDbf::Post() {
     } else {
         const long i = t.actual;
         for (auto& [campos, ind] : t.indices) {
+            if (t.MismosCampos(campos, t.Fila(i), t.bufer.data())) continue;
             std::string antes = t.Clave(campos, t.Fila(i));
             std::string despues = t.Clave(campos, t.bufer.data());
             if (antes == despues) continue;
@@ -446,24 +490,21 @@ void TablaDbf::Pack() {
 }
 
 bool TablaDbf::Locate(const std::string& campos, const std::vector<std::string>& valores) {
+    return Buscar(campos, valores.data(), valores.size());
+}
+
+bool TablaDbf::Locate(const std::string& campo, const std::string& valor) { return Buscar(campo, &valor, 1); }
+
+bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, size_t n) {
     Impl& t = I();
     t.ComprobarActiva();
-    std::vector<int> indices;
-    size_t desde = 0;
-    for (;;) {
-        size_t hasta = campos.find(';', desde);
-        std::string nombre = AllTrim(campos.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde));
-        const dbf::Campo& c = t.CampoDe(nombre);
-        indices.push_back(static_cast<int>(&c - t.cab.campos.data()));
-        if (hasta == std::string::npos) break;
-        desde = hasta + 1;
-    }
-    if (indices.size() != valores.size())
+    const std::vector<int>& indices = t.CamposDeBusqueda(campos);
+    if (indices.size() != n)
         throw Error("Búsqueda en la tabla «" + t.ruta + "» con " + std::to_string(indices.size()) + " campos y " +
-                    std::to_string(valores.size()) + " valores.");
+                    std::to_string(n) + " valores.");
     t.SalirDeEdicion(*this);
     std::string clave;
-    for (const std::string& v : valores) AnadirAClave(clave, v);
+    for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);
     Impl::Indice& ind = t.IndiceDe(indices);
     auto it = ind.filas.find(clave);
     if (it == ind.filas.end() || it->second.empty()) return false;

@@ -93,9 +93,7 @@ public:
     // without trailing blanks, letter case counts). campos: one name, or names joined by
     // ";". True and current row moved when found; false and current row kept otherwise.
     bool Locate(const std::string& campos, const std::vector<std::string>& valores);
-    bool Locate(const std::string& campo, const std::string& valor) {
-        return Locate(campo, std::vector<std::string>{valor});
-    }
+    bool Locate(const std::string& campo, const std::string& valor);
 
     // Field access on the current row (or the row being appended/edited).
     // AsString of a numeric field gives the number in its shortest decimal form ("1",
@@ -119,6 +117,7 @@ public:
     static void FallarTrasEscrituras(long escrituras);
 
 private:
+    bool Buscar(const std::string& campos, const std::string* valores, size_t n);
     struct Impl;
     Impl& I() const;  // the state; an error for an object whose content was moved away
     std::unique_ptr<Impl> d;

@@ -64,6 +64,7 @@ public:
 private:
     int numero_;
     bool unByte_ = true;
+    bool asciiIgual_ = false;  // bytes below 0x80 read as the same ASCII character
     std::vector<std::string> decodificar_;  // 256 entries, UTF-8 of each byte
     std::vector<std::pair<char32_t, unsigned char>> codificar_;  // sorted by code point
 };
@@ -91,6 +92,7 @@ void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor
 void Blanquear(const Campo& campo, Familia familia, char* registro);
 
 std::string ComoTexto(const Valor& v);
+std::string ComoTexto(Valor&& v);  // the same, taking a text value's bytes instead of copying
 long long ComoEntero(const Contexto& ctx, const Valor& v);
 double ComoReal(const Contexto& ctx, const Valor& v);
 bool ComoLogico(const Contexto& ctx, const Valor& v);

@@ -167,6 +167,9 @@ PaginaCodigos::PaginaCodigos(int numero) : numero_(numero), unByte_(!MultiByte(n
         }
     }
     std::sort(codificar_.begin(), codificar_.end());
+    asciiIgual_ = true;
+    for (int b = 0; b < 0x80; ++b)
+        asciiIgual_ = asciiIgual_ && decodificar_[b].size() == 1 && decodificar_[b][0] == static_cast<char>(b);
 }
 
 std::shared_ptr<const PaginaCodigos> PaginaCodigos::De(int numero) {
@@ -190,7 +193,18 @@ std::string PaginaCodigos::AUtf8(const char* bytes, size_t n) const {
     std::string s;
     if (unByte_) {
         s.reserve(n);
-        for (size_t i = 0; i < n; ++i) s += decodificar_[static_cast<unsigned char>(bytes[i])];
+        for (size_t i = 0; i < n;) {
+            // A run of ASCII bytes is copied as it is, when the page reads them so.
+            size_t j = i;
+            if (asciiIgual_)
+                while (j < n && static_cast<unsigned char>(bytes[j]) < 0x80) ++j;
+            if (j > i) {
+                s.append(bytes + i, j - i);
+                i = j;
+            } else {
+                s += decodificar_[static_cast<unsigned char>(bytes[i++])];
+            }
+        }
         return s;
     }
     Conversion a(numero_, true);

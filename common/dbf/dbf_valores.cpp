@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace ph::dbf {
 
@@ -343,6 +344,11 @@ std::string ComoTexto(const Valor& v) {
         }
     }
     return "";
+}
+
+std::string ComoTexto(Valor&& v) {
+    if (v.clase == Valor::Texto) return std::move(v.texto);
+    return ComoTexto(static_cast<const Valor&>(v));
 }
 
 long long ComoEntero(const Contexto& ctx, const Valor& v) {

@@ -582,6 +582,40 @@ TEST_F(Dbf, LocateSigueEdicionesBorradosAltasYPack) {
     EXPECT_EQ(t.RecNo(), 3);
 }
 
+TEST_F(Dbf, UnIndiceDeDosCamposSigueLoQueCambiaYNoLoQueNo) {
+    // An index over CODIGO and NUMERO, then edits that change a field outside it, one of
+    // its two fields, and nothing; field names in any letter case, and the same list of
+    // fields written in two ways.
+    // Two C strings in braces would also make one std::string: the list is spelled out.
+    const auto Valores = [](const char* a, const char* b) { return std::vector<std::string>{a, b}; };
+    TablaDbf t;
+    t.Abrir(ruta);
+    Filas(t, {"A", "B", "A"});
+    ASSERT_TRUE(t.Locate("CODIGO;NUMERO", Valores("A", "")));
+    EXPECT_EQ(t.RecNo(), 1);
+    t.Edit();
+    t.SetFloat("horas", 2.5);  // outside the index: still found as before
+    t.Post();
+    ASSERT_TRUE(t.Locate(" codigo ; Numero ", Valores("A", "")));
+    EXPECT_EQ(t.RecNo(), 1);
+    EXPECT_EQ(t.AsString("Horas"), "2.5");
+    t.Edit();
+    t.SetInteger("NUMERO", 7);  // one field of the index: the row moves to its new key
+    t.Post();
+    ASSERT_TRUE(t.Locate("CODIGO;NUMERO", Valores("A", "")));
+    EXPECT_EQ(t.RecNo(), 3);
+    ASSERT_TRUE(t.Locate("CODIGO;NUMERO", Valores("A", "7")));
+    EXPECT_EQ(t.RecNo(), 1);
+    t.Edit();
+    t.SetInteger("NUMERO", 7);  // the same value again: nothing moves
+    t.Post();
+    ASSERT_TRUE(t.Locate("CODIGO;NUMERO", Valores("A", "7")));
+    EXPECT_EQ(t.RecNo(), 1);
+    EXPECT_FALSE(t.Locate("CODIGO;NUMERO", Valores("B", "7")));
+    EXPECT_THROW(t.Locate("CODIGO;NUMEROS", Valores("A", "7")), Error);
+    EXPECT_THROW(t.AsString("CODIG"), Error);
+}
+
 TEST_F(Dbf, MuchasFilasMuchasBusquedas) {
     // A transfer's pattern on a large table: append, look up an earlier row, change it.
     constexpr int n = 60000;

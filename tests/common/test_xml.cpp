@@ -463,3 +463,102 @@ TEST(DocumentoXml, UnDocumentoSinRaizNoSeGuarda) {
     EXPECT_FALSE(std::filesystem::exists(RutaNativa(tmp / "b.xml")));
     EXPECT_FALSE(QuedaTemporal(tmp.ruta()));
 }
+
+// ------------------------------------------------------------------- loading for a reader
+
+TEST(DocumentoXml, SinBlancosLosElementosYAtributosSonLosMismos) {
+    // Blancos::Descartar leaves out only the text between elements that is all blanks:
+    // selection and attribute values (blanks inside them included) are as with the default.
+    for (DocumentoXml::Blancos b : {DocumentoXml::Blancos::Conservar, DocumentoXml::Blancos::Descartar}) {
+        DocumentoXml doc;
+        ASSERT_TRUE(doc.Cargar(Fixture("secciones.xml"), b)) << doc.MotivoFallo();
+        std::vector<NodoXml> docentes = doc.Seleccionar("/centro/docentes/docente");
+        ASSERT_EQ(docentes.size(), 3u);
+        EXPECT_EQ(docentes[0].Atributo("documento"), "D1");
+        EXPECT_EQ(docentes[1].Atributo("documento"), "D2");
+        EXPECT_EQ(docentes[2].Atributo("nombre"), "sin apellidos");
+        EXPECT_EQ(doc.SeleccionarUno("/centro/aulas/aula").Atributo("nombre"), " ");
+    }
+}
+
+TEST(DocumentoXml, SinBlancosSeGuardaSinLaSangria) {
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "c.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
+                                   "<centro a=\" 1 \">\n  <b x=\"2\"/>\n  <c>texto</c>\n</centro>\n");
+    DocumentoXml conservados, descartados;
+    ASSERT_TRUE(conservados.Cargar(tmp / "c.xml"));
+    ASSERT_TRUE(descartados.Cargar(tmp / "c.xml", DocumentoXml::Blancos::Descartar));
+    conservados.Guardar(tmp / "conservados.xml");
+    descartados.Guardar(tmp / "descartados.xml");
+    EXPECT_EQ(LeerArchivo(tmp / "conservados.xml"), LeerArchivo(tmp / "c.xml"));
+    EXPECT_EQ(LeerArchivo(tmp / "descartados.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
+                                                    "<centro a=\" 1 \"><b x=\"2\"/><c>texto</c></centro>\n");
+}
+
+TEST(DocumentoXml, UnArchivoLargoSeLeeEnteroAunqueUnAtributoCruceLosPrimerosBytes) {
+    // A file with a declaration is parsed as it is read, after its first bytes were read to
+    // look at the declaration: a value written across that point, and every element after
+    // it, must come through whole, in the declared encoding.
+    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<centro>\n";
+    const int n = 3000;
+    for (int i = 0; i < n; ++i)
+        xml += "  <docente documento=\"D" + std::to_string(i) + "\" nombre=\"Mart\xEDnez Pe\xF1" "a\"/>\n";
+    xml += "</centro>\n";
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "largo.xml", xml);
+    for (DocumentoXml::Blancos b : {DocumentoXml::Blancos::Conservar, DocumentoXml::Blancos::Descartar}) {
+        DocumentoXml doc;
+        ASSERT_TRUE(doc.Cargar(tmp / "largo.xml", b)) << doc.MotivoFallo();
+        std::vector<NodoXml> docentes = doc.Seleccionar("/centro/docente");
+        ASSERT_EQ(docentes.size(), size_t(n));
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(docentes[size_t(i)].Atributo("documento"), "D" + std::to_string(i));
+            ASSERT_EQ(docentes[size_t(i)].Atributo("nombre"), "Martínez Peña") << i;
+        }
+    }
+}
+
+TEST(DocumentoXml, UnErrorLejosDelPrincipioDaSuLinea) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro>\n";
+    for (int i = 0; i < 2000; ++i) xml += "  <docente documento=\"D" + std::to_string(i) + "\"/>\n";
+    xml += "  <docente documento=\"x\" documento=\"y\"/>\n</centro>\n";  // line 2003: repeated attribute
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "roto.xml", xml);
+    DocumentoXml doc;
+    EXPECT_FALSE(doc.Cargar(tmp / "roto.xml", DocumentoXml::Blancos::Descartar));
+    EXPECT_NE(doc.MotivoFallo().find("línea 2003"), std::string::npos) << doc.MotivoFallo();
+    EXPECT_FALSE(doc.Raiz().Valido());
+}
+
+#if GTEST_HAS_DEATH_TEST
+TEST(DocumentoXml, ConservandoLosArbolesElDocumentoHaceLoMismo) {
+    // ConservarArbolesHastaSalir is for the whole process: it runs in a child of its own.
+    // Trees let go (a root replaced, a document loaded again or destroyed) are kept until
+    // the child ends; what the documents do and save is the same as when they are freed.
+    CarpetaTemporal tmp;
+    const std::string esperado = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?itaca version=\"2\"?>\n"
+                                 "<!-- primera parte -->\n<!-- despues de la raiz -->\n<centro codigo=\"2\"><a/></centro>\n";
+    EXPECT_EXIT(
+        {
+            DocumentoXml::ConservarArbolesHastaSalir();
+            bool bien = true;
+            {
+                DocumentoXml otro;
+                bien = bien && otro.Cargar(Fixture("secciones.xml")) && otro.Cargar(Fixture("centro_utf8.xml"));
+            }
+            DocumentoXml doc;
+            bien = bien && doc.Cargar(Fixture("secciones.xml"), DocumentoXml::Blancos::Descartar);
+            doc.QuitarRaiz();
+            NodoXml vieja = doc.CrearElemento("viejo");
+            doc.PonerRaiz(vieja);
+            NodoXml raiz = doc.CrearElemento("centro");
+            raiz.PonerAtributo("codigo", "2");
+            doc.PonerRaiz(raiz);  // replaces the root "viejo"
+            raiz.AnadirHijo(doc.CrearElemento("a"));
+            doc.Guardar(tmp / "nuevo.xml");
+            bien = bien && LeerArchivo(tmp / "nuevo.xml") == esperado;
+            std::exit(bien ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+#endif
