@@ -98,8 +98,16 @@ private:
 
 }  // namespace
 
-RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles) {
-    Caja caja(QMessageBox::NoIcon, QString::fromUtf8(kTituloAplicacion), texto, QMessageBox::Ok, padre);
+RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles, bool revisar,
+                            const QString& aviso) {
+    Caja caja(aviso.isEmpty() ? QMessageBox::NoIcon : QMessageBox::Warning, QString::fromUtf8(kTituloAplicacion), texto,
+              QMessageBox::Ok, padre);
+    if (!aviso.isEmpty()) caja.setInformativeText(aviso);
+    QPushButton* revision = nullptr;
+    if (revisar) {
+        revision = caja.addButton(QStringLiteral("Revisar horario…"), QMessageBox::ActionRole);
+        revision->setObjectName("RevisarHorario");
+    }
     QPushButton* guardar = caja.addButton(QStringLiteral("Guardar informe…"), QMessageBox::ActionRole);
     guardar->setObjectName("GuardarInforme");
     caja.setDefaultButton(QMessageBox::Ok);
@@ -107,7 +115,7 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
     // The box's own details button, named in Spanish; its text follows what it does.
     QTextEdit* area = caja.findChild<QTextEdit*>();
     for (QAbstractButton* b : caja.buttons()) {
-        if (b == guardar || caja.standardButton(b) != QMessageBox::NoButton || !area || !area->parentWidget()) continue;
+        if (b == guardar || b == revision || caja.standardButton(b) != QMessageBox::NoButton || !area || !area->parentWidget()) continue;
         b->setObjectName("MostrarDetalles");
         b->setText(QString::fromUtf8(kMostrarDetalles));
         // The box sizes the button for its own texts: make room for ours.
@@ -133,5 +141,6 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
         area->setMinimumWidth(ancho + margen);
     }
     MostrarModal(caja);
+    if (revision && caja.clickedButton() == revision) return RespuestaFinal::RevisarHorario;
     return caja.clickedButton() == guardar ? RespuestaFinal::GuardarInforme : RespuestaFinal::Aceptar;
 }
