@@ -1,0 +1,160 @@
+// The weekly timetables of the review's HTML document.
+//
+// The print style puts each timetable on a page of its own (A4 landscape, 8 mm margins).
+// A browser splits a table that is taller than the page, so the size of the letters is
+// chosen here, per timetable: the largest size at which the rows, each as tall as the
+// lines of its fullest cell, fit the page below the title. Lines are estimated
+// generously (a wide average letter, words that do not fill a line), so that the real
+// table is shorter than the estimate.
+#include "revision/salida_html_horarios.h"
+
+#include "revision/salida_comun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ph::revision {
+
+namespace {
+
+// Page and table measures, in millimetres.
+constexpr double kAncho = 297.0 - 16.0;    // A4 landscape less both margins
+constexpr double kAlto = 210.0 - 16.0;
+constexpr double kCabecera = 26.0;         // title, subtitle, legend and their margins
+constexpr double kColumnaSesion = 22.0;    // as the style's th.sesion
+constexpr double kRellenoCelda = 2.0 + 0.4;  // side padding plus borders
+constexpr double kRellenoFila = 0.8 + 0.4;   // top and bottom padding plus borders
+constexpr double kEntreElementos = 0.8;      // the line and gap between two entries of a cell
+constexpr double kPunto = 25.4 / 72.0;       // one point in millimetres
+constexpr double kInterlineado = 1.2;        // as the style's line-height
+constexpr double kLetraAncha = 0.62;         // a generous average letter width, in ems
+constexpr double kRelleno = 0.8;             // a line holds at most this share of its letters
+
+std::size_t Caracteres(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Lines that a text takes in a column of that width at that size.
+double Lineas(const std::string& texto, double ancho, double letra) {
+    const double porLinea = std::max(1.0, std::floor(ancho / (kLetraAncha * letra * kPunto) * kRelleno));
+    return std::max(1.0, std::ceil(double(Caracteres(texto)) / porLinea));
+}
+
+double AltoCelda(const Celda& c, double ancho, double letra) {
+    double lineas = 0, separaciones = 0;
+    for (const ElementoCelda& e : c.elementos) {
+        double delElemento = 0;
+        for (const std::string& t : e.textos)
+            if (!t.empty()) delElemento += Lineas(t, ancho, letra);
+        lineas += std::max(1.0, delElemento);
+        if (&e != &c.elementos.front()) separaciones += kEntreElementos;
+    }
+    return std::max(1.0, lineas) * kInterlineado * letra * kPunto + separaciones;
+}
+
+double AltoTabla(const Horario& x, double letra) {
+    const double columnas = double(std::max<std::size_t>(1, x.dias.size()));
+    const double ancho = (kAncho - kColumnaSesion) / columnas - kRellenoCelda;
+    const double linea = kInterlineado * letra * kPunto;
+    double alto = linea * 2 + kRellenoFila;  // the row of the days' names (a name may wrap)
+    for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
+        const FilaSesion& s = x.sesiones[f];
+        // The session's cell: its order, then its times at 85 % of the size.
+        double fila = Lineas(s.sesion_orden, kColumnaSesion - kRellenoCelda, letra) * linea +
+                      Lineas(s.hora_desde + "–" + s.hora_hasta, kColumnaSesion - kRellenoCelda, letra * 0.85) *
+                          linea * 0.85;
+        if (f < x.celdas.size())
+            for (const Celda& c : x.celdas[f]) fila = std::max(fila, AltoCelda(c, ancho, letra));
+        alto += fila + kRellenoFila;
+    }
+    return alto;
+}
+
+std::string Numero(double v) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.2f", v);
+    return texto;
+}
+
+const char* QueHorario(TipoHorario t) {
+    switch (t) {
+        case TipoHorario::Grupo: return "horario del grupo";
+        case TipoHorario::Docente: return "horario del docente";
+        case TipoHorario::Aula: return "horario del aula";
+    }
+    return "";
+}
+
+std::string Plural(std::size_t n, const char* uno, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? uno : varios);
+}
+
+}  // namespace
+
+std::string IdHorario(std::size_t i) { return "horario-" + std::to_string(i + 1); }
+
+double LetraImpresion(const Horario& x) {
+    for (double letra = 8.5; letra > 3.5; letra -= 0.25)
+        if (AltoTabla(x, letra) <= kAlto - kCabecera) return letra;
+    return 3.5;
+}
+
+void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const EstadisticaDocente* e) {
+    h += "<section class=\"horario\" id=\"" + IdHorario(i) + "\" style=\"--letra: " + Numero(LetraImpresion(x)) +
+         "pt\">\n";
+    h += "<h2>" + EscaparHtml(x.titulo) + "</h2>\n";
+    std::string sub = "Plantilla " + EscaparHtml(x.plantilla) + " · " + QueHorario(x.tipo);
+    if (e)
+        sub += " · " + Plural(e->sesiones, "sesión", "sesiones") + " (" + std::to_string(e->sesionesGrupo) +
+               " con grupo, " + std::to_string(e->sesionesOcupacion) + " de ocupación), " +
+               Plural(e->huecos, "hueco", "huecos") + ", " + Plural(e->dias, "día", "días");
+    h += "<p class=\"sub\">" + sub + "</p>\n";
+    if (x.sesiones.empty() || x.dias.empty()) {
+        h += "<p>La plantilla no tiene sesiones en el archivo de centro.</p>\n</section>\n";
+        return;
+    }
+    bool marcadas = false;
+    h += "<table class=\"semana\">\n<tr><th class=\"sesion\">Sesión</th>";
+    for (const std::string& d : x.dias) h += "<th>" + EscaparHtml(NombreDia(d)) + "</th>";
+    h += "</tr>\n";
+    for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
+        const FilaSesion& s = x.sesiones[f];
+        h += "<tr><th class=\"sesion\">" + EscaparHtml(s.sesion_orden);
+        if (!s.hora_desde.empty() || !s.hora_hasta.empty())
+            h += "<br><span class=\"hora\">" + EscaparHtml(s.hora_desde) + "–<wbr>" + EscaparHtml(s.hora_hasta) +
+                 "</span>";
+        h += "</th>";
+        for (std::size_t d = 0; d < x.dias.size(); ++d) {
+            const Celda* c = (f < x.celdas.size() && d < x.celdas[f].size()) ? &x.celdas[f][d] : nullptr;
+            if (!c) {
+                h += "<td></td>";
+                continue;
+            }
+            marcadas = marcadas || c->conHallazgo;
+            h += c->conHallazgo ? "<td class=\"marcada\">" : "<td>";
+            for (const ElementoCelda& el : c->elementos) {
+                h += el.ocupacion ? "<div class=\"el ocu\">" : "<div class=\"el\">";
+                bool primero = true;
+                for (const std::string& t : el.textos) {
+                    if (t.empty()) continue;
+                    if (!primero) h += "<br>";
+                    h += EscaparHtml(t);
+                    primero = false;
+                }
+                h += "</div>";
+            }
+            h += "</td>";
+        }
+        h += "</tr>\n";
+    }
+    h += "</table>\n";
+    if (marcadas)
+        h += "<p class=\"leyenda\">Las celdas marcadas tienen algún hallazgo (véase <a href=\"#hallazgos\">la lista "
+             "de hallazgos</a>).</p>\n";
+    h += "</section>\n";
+}
+
+}  // namespace ph::revision
