@@ -105,7 +105,7 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
     if (!aviso.isEmpty()) caja.setInformativeText(aviso);
     QPushButton* revision = nullptr;
     if (revisar) {
-        revision = caja.addButton(QStringLiteral("Revisar horario…"), QMessageBox::ActionRole);
+        revision = caja.addButton(QStringLiteral("&Revisar horario…"), QMessageBox::ActionRole);
         revision->setObjectName("RevisarHorario");
     }
     QPushButton* guardar = caja.addButton(QStringLiteral("Guardar informe…"), QMessageBox::ActionRole);
