@@ -17,17 +17,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <memory>
 
@@ -152,6 +157,39 @@ class PruebaRevisionApp : public QObject {
     QString Ruta(const char* nombre) const { return QString::fromStdString(*dir_ / nombre); }
     QString Ini() const { return Ruta("Sesionix.ini"); }
     std::vector<QString> abiertos_;  // what the browser was handed
+
+    // The sample school imported, placed by sesionix-simulado, and in its solution one
+    // lesson whose teacher code and one whose room code the work tables do not have.
+    void PrepararEscuelaConFallos(const QString& centro) {
+        QVERIFY(QFile::copy(QString::fromUtf8(PH_EJEMPLOS) + "/centro.xml", centro));
+        {
+            ph::EstadoVentana estado;
+            estado.filenameXML = centro.toStdString();
+            ph::prueba::DialogosGuion respuestas;
+            QCOMPARE(int(ph::ImportarDeItaca(estado, Ruta("STEMP").toStdString(), respuestas).desenlace),
+                     int(ph::Desenlace::Completada));
+        }
+        QCOMPARE(ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}),
+                 0);
+        {
+            ph::TablaDbf soluc;
+            soluc.Abrir(QDir(Ruta("STEMP")).filePath("SOLUC.DBF").toStdString());
+            soluc.First();
+            while (!soluc.Eof() && soluc.AsString("ASIG") != "*479") soluc.Next();
+            QVERIFY(!soluc.Eof());
+            soluc.Edit();
+            soluc.SetString("PROF", "NOHAYPROF");
+            soluc.Post();
+            soluc.Next();
+            while (!soluc.Eof() && soluc.AsString("ASIG") != "*479") soluc.Next();
+            QVERIFY(!soluc.Eof());
+            soluc.Edit();
+            soluc.SetString("AULA", "NOHAYAULA");
+            soluc.Post();
+            soluc.Cerrar();
+        }
+
+    }
 
 private slots:
     void init() {
@@ -330,33 +368,8 @@ private slots:
     // review on the error; the window closes after it and 1 is written.
     void exportacionConRevision() {
         const QString centro = Ruta("centro.xml");
-        QVERIFY(QFile::copy(QString::fromUtf8(PH_EJEMPLOS) + "/centro.xml", centro));
-        {
-            ph::EstadoVentana estado;
-            estado.filenameXML = centro.toStdString();
-            ph::prueba::DialogosGuion respuestas;
-            QCOMPARE(int(ph::ImportarDeItaca(estado, Ruta("STEMP").toStdString(), respuestas).desenlace),
-                     int(ph::Desenlace::Completada));
-        }
-        QCOMPARE(ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}),
-                 0);
-        {
-            ph::TablaDbf soluc;
-            soluc.Abrir(QDir(Ruta("STEMP")).filePath("SOLUC.DBF").toStdString());
-            soluc.First();
-            while (!soluc.Eof() && soluc.AsString("ASIG") != "*479") soluc.Next();
-            QVERIFY(!soluc.Eof());
-            soluc.Edit();
-            soluc.SetString("PROF", "NOHAYPROF");
-            soluc.Post();
-            soluc.Next();
-            while (!soluc.Eof() && soluc.AsString("ASIG") != "*479") soluc.Next();
-            QVERIFY(!soluc.Eof());
-            soluc.Edit();
-            soluc.SetString("AULA", "NOHAYAULA");
-            soluc.Post();
-            soluc.Cerrar();
-        }
+        PrepararEscuelaConFallos(centro);
+        if (QTest::currentTestFailed()) return;
 
         Guion guion;
         guion.archivo = centro;
@@ -397,6 +410,84 @@ private slots:
         QVERIFY2(clases.first() == "Entrada sin docente (error): 1", qPrintable(clases.join(" | ")));
         QVERIFY2(clases.filter(QRegularExpression("^Clase sin aula \\(aviso\\): [1-9]")).size() == 1,
                  qPrintable(clases.join(" | ")));
+        QCOMPARE(f.CodigoResultado(), 1);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(QString::fromStdString(ph::LeerIni(Ini().toStdString(), "Transformadores", "Transformado").value_or("")),
+                 QString("1"));
+    }
+
+    // The same start as a person at the keyboard goes through it, with the program's own
+    // modal loops (no box is answered from inside): Return on the reminder, the path typed
+    // into the open-file dialog and Return, Return in the template and course dialogs;
+    // in the final message Alt+R ("Revisar horario…"), and Escape in the review window.
+    void tecladoDeSesionix() {
+        const QString centro = Ruta("centro.xml");
+        PrepararEscuelaConFallos(centro);
+        if (QTest::currentTestFailed()) return;
+
+        QStringList pasos;
+        QString aviso, detalles, primera;
+        int pestana = -1;
+        QTimer teclista;
+        QElapsedTimer reloj;
+        reloj.start();
+        QPointer<QWidget> atendido;
+        connect(&teclista, &QTimer::timeout, this, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == atendido || !m->isVisible()) return;
+            if (reloj.elapsed() > 120000) {  // something unforeseen: let the run end
+                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+                pasos << "(cerrado a la fuerza)";
+                return;
+            }
+            QWidget* foco = QApplication::focusWidget() && QApplication::focusWidget()->window() == m
+                                ? QApplication::focusWidget()
+                                : m;
+            atendido = m;
+            if (auto* caja = qobject_cast<QMessageBox*>(m)) {
+                pasos << "mensaje: " + caja->text();
+                if (caja->text() == "Proceso finalizado") {
+                    aviso = caja->informativeText();
+                    detalles = caja->detailedText();
+                    QTest::keyClick(foco, Qt::Key_R, Qt::AltModifier);
+                } else {
+                    QTest::keyClick(foco, Qt::Key_Return);
+                }
+            } else if (auto* archivo = qobject_cast<QFileDialog*>(m)) {
+                pasos << "archivo";
+                auto* nombre = archivo->findChild<QLineEdit*>("fileNameEdit");
+                if (!nombre) return archivo->reject();
+                nombre->setFocus();
+                nombre->clear();
+                QTest::keyClicks(nombre, centro);
+                QTest::keyClick(nombre, Qt::Key_Return);
+            } else if (auto* revision = qobject_cast<TRevisionHorario*>(m)) {
+                pasos << "revisión";
+                pestana = revision->Pestanas->currentIndex();
+                primera = Texto(revision->TablaHallazgos, 0, 1);
+                QTest::keyClick(foco, Qt::Key_Escape);
+            } else {
+                pasos << m->metaObject()->className();
+                QTest::keyClick(foco, Qt::Key_Return);
+            }
+            // A box that did not close on its key is attended to again.
+            if (m->isVisible()) atendido = nullptr;
+        });
+        teclista.start(50);
+
+        TMForm f({"importar", "x"}, Ini());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(QApplication::focusWidget(), f.BImportar);
+        QTest::keyClick(f.BImportar, Qt::Key_Return);
+        teclista.stop();
+
+        QCOMPARE(pasos, (QStringList{"mensaje: Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Sesionix",
+                                     "archivo", "TPlantillas", "TCurExp", "mensaje: Proceso finalizado", "revisión"}));
+        QCOMPARE(aviso, QString("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
+        QVERIFY2(detalles.startsWith("Revisión del horario\n  Errores: 1\n"), qPrintable(detalles));
+        QCOMPARE(pestana, 0);
+        QVERIFY2(primera.contains("docente") || primera.contains("Docente"), qPrintable(primera));
         QCOMPARE(f.CodigoResultado(), 1);
         QVERIFY(!f.isVisible());
         QCOMPARE(QString::fromStdString(ph::LeerIni(Ini().toStdString(), "Transformadores", "Transformado").value_or("")),
