@@ -246,8 +246,9 @@ void TRevisionHorario::LlenarHallazgos() {
         TablaHallazgos->setItem(fila, 6, Celda(Q(h.aula)));
         TablaHallazgos->setItem(fila, 7, Celda(Q(h.ocupacion.empty() ? h.contenido : h.ocupacion)));
     }
+    // Sortable by any column on a click; until then, in the order above.
+    TablaHallazgos->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     TablaHallazgos->setSortingEnabled(true);
-    TablaHallazgos->horizontalHeader()->setSortIndicatorShown(false);
     TablaHallazgos->resizeColumnsToContents();
     TablaHallazgos->setColumnWidth(1, std::min(TablaHallazgos->columnWidth(1), 420));
     if (!orden.empty()) TablaHallazgos->selectRow(0);
