@@ -88,10 +88,6 @@ const char* QueHorario(TipoHorario t) {
     return "";
 }
 
-std::string Plural(std::size_t n, const char* uno, const char* varios) {
-    return std::to_string(n) + " " + (n == 1 ? uno : varios);
-}
-
 }  // namespace
 
 std::string IdHorario(std::size_t i) { return "horario-" + std::to_string(i + 1); }
@@ -108,9 +104,9 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
     h += "<h2>" + EscaparHtml(x.titulo) + "</h2>\n";
     std::string sub = "Plantilla " + EscaparHtml(x.plantilla) + " · " + QueHorario(x.tipo);
     if (e)
-        sub += " · " + Plural(e->sesiones, "sesión", "sesiones") + " (" + std::to_string(e->sesionesGrupo) +
+        sub += " · " + Cuenta(e->sesiones, "sesión", "sesiones") + " (" + std::to_string(e->sesionesGrupo) +
                " con grupo, " + std::to_string(e->sesionesOcupacion) + " de ocupación), " +
-               Plural(e->huecos, "hueco", "huecos") + ", " + Plural(e->dias, "día", "días");
+               Cuenta(e->huecos, "hueco", "huecos") + ", " + Cuenta(e->dias, "día", "días");
     h += "<p class=\"sub\">" + sub + "</p>\n";
     if (x.sesiones.empty() || x.dias.empty()) {
         h += "<p>La plantilla no tiene sesiones en el archivo de centro.</p>\n</section>\n";
