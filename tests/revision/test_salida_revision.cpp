@@ -277,18 +277,32 @@ TEST(SalidaRevision, ArchivoQueNoSePuedeEscribir) {
 
 TEST(SalidaRevision, LetraDeImpresionSegunLasSesiones) {
     // Fourteen sessions, five days, every cell with an entry of three texts: the letters
-    // shrink to fit, but stay readable.
+    // shrink to fit, but stay readable, one line per text.
     Horario x;
     x.dias = {"L", "M", "X", "J", "V"};
     for (int s = 1; s <= 14; ++s) x.sesiones.push_back({std::to_string(s), "08:00", "08:55"});
     x.celdas.assign(14, std::vector<Celda>(5));
     for (auto& fila : x.celdas)
         for (Celda& c : fila) c.elementos = {{{"Matemàtiques aplicades", "García Pérez, Ana María", "Aula 12"}, false}};
-    const double catorce = LetraImpresion(x);
-    EXPECT_GE(catorce, 5.0);
+    const Impresion catorce = ImpresionDe(x);
+    EXPECT_GE(catorce.letra, 6.0);
+    EXPECT_FALSE(catorce.compacta);
+    // Four entries in every cell: each entry on one line.
+    for (auto& fila : x.celdas)
+        for (Celda& c : fila) c.elementos.resize(4, c.elementos.front());
+    EXPECT_TRUE(ImpresionDe(x).compacta);
+    const std::string h = HtmlRevision([&] {
+        Revision r;
+        r.horarios = {x};
+        return r;
+    }());
+    EXPECT_NE(h.find("Matemàtiques aplicades · García Pérez, Ana María · Aula 12"), std::string::npos);
+    // Fewer sessions, larger letters.
     x.sesiones.resize(6);
     x.celdas.resize(6);
-    EXPECT_GT(LetraImpresion(x), catorce);
+    for (auto& fila : x.celdas)
+        for (Celda& c : fila) c.elementos.resize(1);
+    EXPECT_GT(ImpresionDe(x).letra, catorce.letra);
 }
 
 }  // namespace
