@@ -103,8 +103,9 @@ Horario Semana(TipoHorario tipo, const std::string& titulo, std::vector<std::str
 
 // A review whose first pages hold many findings and changes, then four timetables: a
 // group's of 14 sessions and 5 days with an entry in every cell; a teacher's of 14
-// sessions and 7 days with two long entries (one an occupation) in every cell; a room's of
-// 6 sessions; and a group's of 14 sessions whose every cell holds three entries.
+// sessions and 7 days with two long entries (one an occupation) in every cell; two rooms'
+// of 6 and 4 sessions (small enough to share a page, were it not for the page break); and
+// a group's of 14 sessions whose every cell holds three entries.
 Revision Revision14() {
     Revision r;
     r.centroCodigo = "46000001";
@@ -129,6 +130,8 @@ Revision Revision14() {
     Horario docente = Semana(TipoHorario::Docente, "Docente 12345678Z: Ibáñez Güell, José",
                              {"L", "M", "X", "J", "V", "S", "D"}, 14);
     Horario aula = Semana(TipoHorario::Aula, "Aula 101: Laboratori de Ciències", {"L", "M", "X", "J", "V"}, 6);
+    Horario aula2 = Semana(TipoHorario::Aula, "Aula 102: Gimnàs", {"L", "M", "X", "J", "V"}, 4);
+    aula2.celdas[3][4].elementos = {{{"4ESOC", "Educació física", "Jesús Martí"}, false}};
     Horario lleno = Semana(TipoHorario::Grupo, "Grupo 2BACH: 2º Bachillerato Ciencias", {"L", "M", "X", "J", "V"}, 14);
     for (std::size_t s = 0; s < 14; ++s) {
         for (std::size_t d = 0; d < 7; ++d) {
@@ -152,7 +155,7 @@ Revision Revision14() {
                 aula.celdas[s][d].elementos = {{{"3ESOB " + donde, materias[s % 7], personas[d % 4]}, false}};
         }
     }
-    r.horarios = {grupo, docente, aula, lleno};
+    r.horarios = {grupo, docente, aula, aula2, lleno};
     return r;
 }
 
