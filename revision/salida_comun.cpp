@@ -37,6 +37,10 @@ std::string EscaparHtml(const std::string& texto) {
 
 const char* NombreTipo(TipoEntrada t) { return t == TipoEntrada::Grupo ? "grupo" : "ocupacion"; }
 
+std::string Cuenta(std::size_t n, const char* uno, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? uno : varios);
+}
+
 std::size_t ContarGravedad(const Revision& r, Gravedad g) {
     std::size_t n = 0;
     for (const Hallazgo& h : r.hallazgos) n += GravedadDe(h.clase) == g;

@@ -22,6 +22,9 @@ std::string EscaparHtml(const std::string& texto);
 // "grupo" or "ocupacion", as the changes' CSV writes the kind of an entry.
 const char* NombreTipo(TipoEntrada t);
 
+// "1 alta", "2 altas": a count and its noun, singular or plural.
+std::string Cuenta(std::size_t n, const char* uno, const char* varios);
+
 // Counts of the findings by severity, over r.hallazgos.
 std::size_t ContarGravedad(const Revision& r, Gravedad g);
 std::size_t ContarClase(const Revision& r, ClaseHallazgo c);

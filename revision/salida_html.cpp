@@ -99,7 +99,7 @@ void Resumen(std::string& h, const Revision& r) {
                          " de ocupación");
     fila("Errores", std::to_string(errores));
     fila("Avisos", std::to_string(avisos));
-    fila("Cambios", std::to_string(altas) + " altas, " + std::to_string(r.cambios.size() - altas) + " bajas");
+    fila("Cambios", Cuenta(altas, "alta", "altas") + ", " + Cuenta(r.cambios.size() - altas, "baja", "bajas"));
     h += "</table>\n";
     if (errores)
         h += "<p class=\"veredicto mal\">Hay " + std::to_string(errores) +
@@ -195,7 +195,7 @@ void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>&
     for (const CambiosDe& c : lista) {
         if (c.cambios.empty()) continue;
         h += "<h4>" + EscaparHtml(c.clave) + (c.nombre.empty() ? "" : " — " + EscaparHtml(c.nombre)) + ": " +
-             std::to_string(c.altas) + " altas, " + std::to_string(c.bajas) + " bajas</h4>\n";
+             Cuenta(c.altas, "alta", "altas") + ", " + Cuenta(c.bajas, "baja", "bajas") + "</h4>\n";
         TablaCambios(h, r, c.cambios);
     }
 }
@@ -205,8 +205,8 @@ void Cambios(std::string& h, const Revision& r) {
     h += "<section id=\"cambios\">\n<h2>Cambios frente al horario del archivo de centro</h2>\n";
     h += "<p>Comparado con el horario que ya tiene ITACA (el que lleva el archivo de centro), subir el "
          "archivo de horarios da " +
-         std::to_string(altas) + " altas (entradas nuevas) y " + std::to_string(r.cambios.size() - altas) +
-         " bajas (entradas que ya no están).</p>\n";
+         Cuenta(altas, "alta", "altas") + " (entradas nuevas) y " + Cuenta(r.cambios.size() - altas, "baja", "bajas") +
+         " (entradas que ya no están).</p>\n";
     CambiosPor(h, r, r.cambiosPorDocente, "cambios-docentes", "Por docente", "Docente");
     CambiosPor(h, r, r.cambiosPorGrupo, "cambios-grupos", "Por grupo", "Grupo");
     h += "</section>\n";

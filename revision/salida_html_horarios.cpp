@@ -5,7 +5,9 @@
 // chosen here, per timetable: the largest size at which the rows, each as tall as the
 // lines of its fullest cell, fit the page below the title. Lines are estimated
 // generously (a wide average letter, words that do not fill a line), so that the real
-// table is shorter than the estimate.
+// table is shorter than the estimate. Cells crowded with entries (optional subjects at one
+// hour, say) would need tiny letters with one line per text; such a timetable runs each
+// entry's texts on as one line instead.
 #include "revision/salida_html_horarios.h"
 
 #include "revision/salida_comun.h"
@@ -30,6 +32,9 @@ constexpr double kPunto = 25.4 / 72.0;       // one point in millimetres
 constexpr double kInterlineado = 1.2;        // as the style's line-height
 constexpr double kLetraAncha = 0.62;         // a generous average letter width, in ems
 constexpr double kRelleno = 0.8;             // a line holds at most this share of its letters
+constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one line
+constexpr double kLetraMinima = 3.0;
+constexpr const char* kSeparador = " · ";
 
 std::size_t Caracteres(const std::string& s) {
     std::size_t n = 0;
@@ -43,19 +48,31 @@ double Lineas(const std::string& texto, double ancho, double letra) {
     return std::max(1.0, std::ceil(double(Caracteres(texto)) / porLinea));
 }
 
-double AltoCelda(const Celda& c, double ancho, double letra) {
+// The texts of an entry as one line runs them on.
+std::string Seguidos(const ElementoCelda& e) {
+    std::string r;
+    for (const std::string& t : e.textos)
+        if (!t.empty()) r += (r.empty() ? "" : kSeparador) + t;
+    return r;
+}
+
+double AltoCelda(const Celda& c, double ancho, double letra, bool compacta) {
     double lineas = 0, separaciones = 0;
     for (const ElementoCelda& e : c.elementos) {
         double delElemento = 0;
-        for (const std::string& t : e.textos)
-            if (!t.empty()) delElemento += Lineas(t, ancho, letra);
+        if (compacta) {
+            delElemento = Lineas(Seguidos(e), ancho, letra);
+        } else {
+            for (const std::string& t : e.textos)
+                if (!t.empty()) delElemento += Lineas(t, ancho, letra);
+        }
         lineas += std::max(1.0, delElemento);
         if (&e != &c.elementos.front()) separaciones += kEntreElementos;
     }
     return std::max(1.0, lineas) * kInterlineado * letra * kPunto + separaciones;
 }
 
-double AltoTabla(const Horario& x, double letra) {
+double AltoTabla(const Horario& x, double letra, bool compacta) {
     const double columnas = double(std::max<std::size_t>(1, x.dias.size()));
     const double ancho = (kAncho - kColumnaSesion) / columnas - kRellenoCelda;
     const double linea = kInterlineado * letra * kPunto;
@@ -67,7 +84,7 @@ double AltoTabla(const Horario& x, double letra) {
                       Lineas(s.hora_desde + "–" + s.hora_hasta, kColumnaSesion - kRellenoCelda, letra * 0.85) *
                           linea * 0.85;
         if (f < x.celdas.size())
-            for (const Celda& c : x.celdas[f]) fila = std::max(fila, AltoCelda(c, ancho, letra));
+            for (const Celda& c : x.celdas[f]) fila = std::max(fila, AltoCelda(c, ancho, letra, compacta));
         alto += fila + kRellenoFila;
     }
     return alto;
@@ -88,29 +105,29 @@ const char* QueHorario(TipoHorario t) {
     return "";
 }
 
-std::string Plural(std::size_t n, const char* uno, const char* varios) {
-    return std::to_string(n) + " " + (n == 1 ? uno : varios);
-}
-
 }  // namespace
 
 std::string IdHorario(std::size_t i) { return "horario-" + std::to_string(i + 1); }
 
-double LetraImpresion(const Horario& x) {
-    for (double letra = 8.5; letra > 3.5; letra -= 0.25)
-        if (AltoTabla(x, letra) <= kAlto - kCabecera) return letra;
-    return 3.5;
+Impresion ImpresionDe(const Horario& x) {
+    for (const bool compacta : {false, true}) {
+        const double minima = compacta ? kLetraMinima : kLetraMinimaPorLineas;
+        for (double letra = 8.5; letra >= minima; letra -= 0.25)
+            if (AltoTabla(x, letra, compacta) <= kAlto - kCabecera) return {letra, compacta};
+    }
+    return {kLetraMinima, true};
 }
 
 void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const EstadisticaDocente* e) {
-    h += "<section class=\"horario\" id=\"" + IdHorario(i) + "\" style=\"--letra: " + Numero(LetraImpresion(x)) +
+    const Impresion impresion = ImpresionDe(x);
+    h += "<section class=\"horario\" id=\"" + IdHorario(i) + "\" style=\"--letra: " + Numero(impresion.letra) +
          "pt\">\n";
     h += "<h2>" + EscaparHtml(x.titulo) + "</h2>\n";
     std::string sub = "Plantilla " + EscaparHtml(x.plantilla) + " · " + QueHorario(x.tipo);
     if (e)
-        sub += " · " + Plural(e->sesiones, "sesión", "sesiones") + " (" + std::to_string(e->sesionesGrupo) +
+        sub += " · " + Cuenta(e->sesiones, "sesión", "sesiones") + " (" + std::to_string(e->sesionesGrupo) +
                " con grupo, " + std::to_string(e->sesionesOcupacion) + " de ocupación), " +
-               Plural(e->huecos, "hueco", "huecos") + ", " + Plural(e->dias, "día", "días");
+               Cuenta(e->huecos, "hueco", "huecos") + ", " + Cuenta(e->dias, "día", "días");
     h += "<p class=\"sub\">" + sub + "</p>\n";
     if (x.sesiones.empty() || x.dias.empty()) {
         h += "<p>La plantilla no tiene sesiones en el archivo de centro.</p>\n</section>\n";
@@ -140,7 +157,7 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
                 bool primero = true;
                 for (const std::string& t : el.textos) {
                     if (t.empty()) continue;
-                    if (!primero) h += "<br>";
+                    if (!primero) h += impresion.compacta ? kSeparador : "<br>";
                     h += EscaparHtml(t);
                     primero = false;
                 }

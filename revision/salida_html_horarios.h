@@ -12,9 +12,16 @@ namespace ph::revision {
 // The anchor of the i-th timetable of the review.
 std::string IdHorario(std::size_t i);
 
-// The size in points of the timetable's text in print: the largest that lets its rows,
-// as long as their cells' texts make them, fit one A4 landscape page.
-double LetraImpresion(const Horario& x);
+// How a timetable is printed: the size in points of its text, and whether each entry of a
+// cell runs on as one line ("a · b · c", compacta) instead of one line per text. The
+// largest size at which its rows, as tall as their cells' texts make them, fit one A4
+// landscape page; one line per text while that size is at least 6 points, else entries
+// on one line.
+struct Impresion {
+    double letra = 8.5;
+    bool compacta = false;
+};
+Impresion ImpresionDe(const Horario& x);
 
 // Appends the section of the timetable x, the i-th of the review, to h. estadistica: the
 // teacher's hours, for a teacher's timetable (may be null).

@@ -47,8 +47,8 @@ std::vector<std::string> LineasResumen(const Revision& r) {
     LineasGravedad(r, Gravedad::Error, "Errores", lineas);
     LineasGravedad(r, Gravedad::Aviso, "Avisos", lineas);
     const std::size_t altas = ContarAltas(r);
-    lineas.push_back("Cambios frente al horario del archivo de centro: " + std::to_string(altas) + " altas, " +
-                     std::to_string(r.cambios.size() - altas) + " bajas");
+    lineas.push_back("Cambios frente al horario del archivo de centro: " + Cuenta(altas, "alta", "altas") + ", " +
+                     Cuenta(r.cambios.size() - altas, "baja", "bajas"));
     return lineas;
 }
 
