@@ -175,13 +175,14 @@ class PruebaRevisionApp : public QObject {
             ph::TablaDbf soluc;
             soluc.Abrir(QDir(Ruta("STEMP")).filePath("SOLUC.DBF").toStdString());
             soluc.First();
-            while (!soluc.Eof() && soluc.AsString("ASIG") != "*479") soluc.Next();
+            // Lessons are the rows with a group.
+            while (!soluc.Eof() && soluc.AsString("CODGRUPO").empty()) soluc.Next();
             QVERIFY(!soluc.Eof());
             soluc.Edit();
             soluc.SetString("PROF", "NOHAYPROF");
             soluc.Post();
             soluc.Next();
-            while (!soluc.Eof() && soluc.AsString("ASIG") != "*479") soluc.Next();
+            while (!soluc.Eof() && soluc.AsString("CODGRUPO").empty()) soluc.Next();
             QVERIFY(!soluc.Eof());
             soluc.Edit();
             soluc.SetString("AULA", "NOHAYAULA");
@@ -344,6 +345,7 @@ private slots:
     void tecladoYAyuda() {
         TRevisionHorario v(RevisionHecha(), Ruta("ResultadoSesionixcentro.xml"), nullptr);
         v.show();
+        v.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&v));
         // Return presses the focused button; Escape closes the window, as "Cerrar" does.
         QVERIFY(v.BCerrar->isDefault());
@@ -353,6 +355,7 @@ private slots:
 
         TRevisionHorario w(RevisionHecha(), Ruta("ResultadoSesionixcentro.xml"), nullptr);
         w.show();
+        w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.BCerrar->setFocus();
         QTest::keyClick(w.BCerrar, Qt::Key_Return);
@@ -433,13 +436,22 @@ private slots:
         reloj.start();
         QPointer<QWidget> atendido;
         connect(&teclista, &QTimer::timeout, this, [&] {
+            // A person types into a box once it is on show and active (on a display without a
+            // window manager, nobody else makes it active).
             QWidget* m = QApplication::activeModalWidget();
-            if (!m || m == atendido || !m->isVisible()) return;
-            if (reloj.elapsed() > 120000) {  // something unforeseen: let the run end
-                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-                pasos << "(cerrado a la fuerza)";
+            if (!m || !m->isVisible()) return;
+            if (m == atendido || !m->isActiveWindow()) {
+                // A box that does not go on its key: the run must still end, as a failure.
+                if (reloj.elapsed() > 30000) {
+                    if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+                    pasos << "(cerrado a la fuerza)";
+                    reloj.restart();
+                } else if (m != atendido) {
+                    m->activateWindow();
+                }
                 return;
             }
+            reloj.restart();
             QWidget* foco = QApplication::focusWidget() && QApplication::focusWidget()->window() == m
                                 ? QApplication::focusWidget()
                                 : m;
@@ -470,13 +482,12 @@ private slots:
                 pasos << m->metaObject()->className();
                 QTest::keyClick(foco, Qt::Key_Return);
             }
-            // A box that did not close on its key is attended to again.
-            if (m->isVisible()) atendido = nullptr;
         });
         teclista.start(50);
 
         TMForm f({"importar", "x"}, Ini());
         f.show();
+        f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(QApplication::focusWidget(), f.BImportar);
         QTest::keyClick(f.BImportar, Qt::Key_Return);
