@@ -45,6 +45,16 @@ protected:
         for (const QString& linea : text().split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
         const QMargins m = etiqueta->contentsMargins();
         etiqueta->setMinimumWidth(ancho + m.left() + m.right() + 2 * etiqueta->margin() + 2);
+        // The line under the message stays whole too.
+        if (auto* bajo = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")); bajo && !informativeText().isEmpty()) {
+            const QFontMetrics fb(bajo->font());
+            int anchoBajo = 0;
+            for (const QString& linea : informativeText().split(QLatin1Char('\n')))
+                anchoBajo = std::max(anchoBajo, fb.horizontalAdvance(linea));
+            const QMargins mb = bajo->contentsMargins();
+            bajo->setWordWrap(false);
+            bajo->setMinimumWidth(anchoBajo + mb.left() + mb.right() + 2 * bajo->margin() + 2);
+        }
         layout()->activate();
         const int falta = kAnchoMinimoCaja - layout()->totalMinimumSize().width();
         if (falta > 0) etiqueta->setMinimumWidth(etiqueta->minimumWidth() + falta);

@@ -77,7 +77,6 @@ QTableWidget* Tabla(const char* nombre, const QStringList& columnas, QWidget* pa
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->verticalHeader()->hide();
-    t->horizontalHeader()->setStretchLastSection(true);
     t->setWordWrap(false);
     return t;
 }
@@ -126,7 +125,7 @@ TRevisionHorario::TRevisionHorario(rv::Revision revision, const QString& rutaHor
     QString resumen = QStringLiteral("%1 %2").arg(Q(r_.centroCodigo), Q(r_.centroDenominacion)).trimmed();
     QStringList plantillas;
     for (const std::string& p : r_.plantillas) plantillas << Q(p);
-    resumen += QStringLiteral(" · curso %1 · plantilla %2 · %3 errores, %4 avisos, %5 altas, %6 bajas")
+    resumen += QStringLiteral(" · curso %1 · plantilla %2 · errores: %3 · avisos: %4 · altas: %5 · bajas: %6")
                    .arg(Q(r_.curso), plantillas.join(QStringLiteral(", ")))
                    .arg(r_.Errores())
                    .arg(r_.Avisos())
@@ -251,6 +250,7 @@ void TRevisionHorario::LlenarHallazgos() {
     TablaHallazgos->setSortingEnabled(true);
     TablaHallazgos->resizeColumnsToContents();
     TablaHallazgos->setColumnWidth(1, std::min(TablaHallazgos->columnWidth(1), 420));
+    TablaHallazgos->horizontalHeader()->setStretchLastSection(true);
     if (!orden.empty()) TablaHallazgos->selectRow(0);
     TablaHallazgosChange();
 }
@@ -451,7 +451,9 @@ void TRevisionHorario::MostrarHorario(int indice) {
     for (const rv::FilaSesion& s : h.sesiones) {
         QString horas = Q(s.hora_desde);
         if (!s.hora_hasta.empty()) horas += QStringLiteral("–") + Q(s.hora_hasta);
-        sesiones << (horas.isEmpty() ? Q(s.sesion_orden) : Q(s.sesion_orden) + "\n" + horas);
+        QString fila = horas.isEmpty() ? Q(s.sesion_orden) : Q(s.sesion_orden) + "\n" + horas;
+        if (s.fueraDePlantilla) fila += QStringLiteral("\n(fuera de la plantilla)");
+        sesiones << fila;
     }
     TablaHorario->setColumnCount(int(dias.size()));
     TablaHorario->setRowCount(int(sesiones.size()));

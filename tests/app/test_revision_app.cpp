@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(v.Pestanas->tabText(0), QString("Problemas"));
         QCOMPARE(v.Pestanas->tabText(1), QString("Cambios"));
         QCOMPARE(v.Pestanas->tabText(2), QString("Horarios"));
-        QVERIFY2(v.LabelResumen->text().contains("1 errores, 1 avisos, 1 altas, 1 bajas"),
+        QVERIFY2(v.LabelResumen->text().contains("errores: 1 · avisos: 1 · altas: 1 · bajas: 1"),
                  qPrintable(v.LabelResumen->text()));
         // One line per class found, errors first.
         QCOMPARE(Lineas(v.ListaClases),
@@ -308,6 +308,22 @@ private slots:
         QCOMPARE(t->rowCount(), 0);
     }
 
+    // Entries at a session the template lacks get a row of their own, said in its heading.
+    void sesionFueraDePlantilla() {
+        rv::Revision r = RevisionHecha();
+        rv::Horario& g = r.horarios[0];
+        rv::FilaSesion fuera{"7", "14:00", "14:55"};
+        fuera.fueraDePlantilla = true;
+        g.sesiones.push_back(fuera);
+        g.celdas.push_back(std::vector<rv::Celda>(2));
+        g.celdas[2][0].elementos = {{{"Matemàtiques", "Ferrer Puig, Anna", "A01"}, false}};
+        TRevisionHorario v(std::move(r), Ruta("ResultadoSesionixcentro.xml"), nullptr);
+        QCOMPARE(v.TablaHorario->rowCount(), 3);
+        QCOMPARE(v.TablaHorario->verticalHeaderItem(1)->text(), QString("2\n08:55–09:50"));
+        QCOMPARE(v.TablaHorario->verticalHeaderItem(2)->text(), QString("7\n14:00–14:55\n(fuera de la plantilla)"));
+        QCOMPARE(Texto(v.TablaHorario, 2, 0), QString("Matemàtiques · Ferrer Puig, Anna · A01"));
+    }
+
     void guardarYNavegador() {
         Guion guion;
         guion.archivo = Ruta("revision.html");
@@ -379,11 +395,18 @@ private slots:
         QString detalles, aviso;
         QStringList botones;
         int icono = -1;
+        bool avisoEntero = false;
         guion.enMensaje = [&](QMessageBox& m) {
             if (m.text() != "Proceso finalizado") return int(QMessageBox::Ok);
             detalles = m.detailedText();
             aviso = m.informativeText();
             icono = m.icon();
+            // The line under the message is one line, whole.
+            m.show();
+            QApplication::processEvents();
+            if (auto* l = m.findChild<QLabel*>("qt_msgbox_informativelabel"))
+                avisoEntero = !l->wordWrap() && l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(aviso);
+            m.hide();
             for (QAbstractButton* b : m.buttons()) botones << b->text();
             m.findChild<QAbstractButton*>("RevisarHorario")->click();
             return m.result();
@@ -402,6 +425,7 @@ private slots:
         QCOMPARE(guion.Mensajes().last(), QString("Proceso finalizado"));
         QCOMPARE(aviso, QString("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
         QCOMPARE(icono, int(QMessageBox::Warning));
+        QVERIFY(avisoEntero);
         QVERIFY(botones.contains("&Revisar horario…"));
         QVERIFY(botones.contains("Guardar informe…"));
         QVERIFY2(detalles.startsWith("Revisión del horario\n  Errores: 1\n  Avisos: "), qPrintable(detalles));
@@ -529,7 +553,7 @@ private slots:
         QCOMPARE(guion.Contar("QFileDialog"), 2);
         QCOMPARE(guion.archivoInicial, Ruta("ResultadoSesionixcentro.xml"));
         QCOMPARE(guion.Contar("TRevisionHorario"), 1);
-        QVERIFY2(resumen.value(0).contains("1 errores, 2 avisos, 1 altas, 4 bajas"), qPrintable(resumen.value(0)));
+        QVERIFY2(resumen.value(0).contains("errores: 1 · avisos: 2 · altas: 1 · bajas: 4"), qPrintable(resumen.value(0)));
         QCOMPARE(clases, (QStringList{"Docente desconocido (error): 1", "Clase sin aula (aviso): 1",
                                       "Docente que se queda sin horario (aviso): 1"}));
         QCOMPARE(grupo, (QStringList{"Lunes", "Martes", "1\n08:00–08:55", "2\n08:55–09:50", "10\n13:00–13:55"}));
