@@ -408,7 +408,7 @@ private slots:
                 avisoEntero = !l->wordWrap() && l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(aviso);
             m.hide();
             for (QAbstractButton* b : m.buttons()) botones << b->text();
-            m.findChild<QAbstractButton*>("RevisarHorario")->click();
+            if (QAbstractButton* revisar = m.findChild<QAbstractButton*>("RevisarHorario")) revisar->click();
             return m.result();
         };
         int pestana = -1;
