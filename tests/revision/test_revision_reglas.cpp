@@ -161,6 +161,77 @@ TEST(ReglasRevision, OrdenDeSesionPorValorSoloConCifras) {
                                         "sesion_fuera_de_plantilla P1|L|+3|1B|1ESO|MAT|222B|A2|"}));
 }
 
+// An exact repeat is equal in every attribute of its kind; a missing attribute reads as
+// empty. Each case is the first entry and a second one; the second repeats it or not.
+struct CasoRepeticion {
+    const char* nombre;
+    bool ocupacion;
+    std::string primera, segunda;
+    bool repetida;
+    friend void PrintTo(const CasoRepeticion& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class RepeticionesRevision : public ::testing::TestWithParam<CasoRepeticion> {};
+
+TEST_P(RepeticionesRevision, IgualEnCadaAtributo) {
+    const CasoRepeticion& c = GetParam();
+    const std::vector<std::string> dos = {c.primera, c.segunda};
+    const DocumentoDeTexto h(c.ocupacion ? Horarios({}, dos) : Horarios(dos));
+    const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
+    EXPECT_EQ(r.Cuantos(ClaseHallazgo::EntradaRepetida), c.repetida ? 1u : 0u);
+}
+
+const std::string kGrupo = "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' hora_hasta='08:55' "
+                           "grupo='1A' ensenanza='ESO' curso='1ESO' contenido='MAT' docente='111A' aula='A1' idioma=''";
+const std::string kOcupacion = "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' "
+                               "hora_hasta='08:55' docente='111A' ensenanza='ESO' ocupacion='GUA'";
+
+// The base entry with one attribute's value replaced (or the attribute left out when
+// valor is null).
+std::string Cambiar(const std::string& base, const std::string& atributo, const char* valor) {
+    const size_t i = base.find(" " + atributo + "='") == std::string::npos ? base.find(atributo + "='")
+                                                                            : base.find(" " + atributo + "='") + 1;
+    const size_t fin = base.find('\'', i + atributo.size() + 2) + 1;
+    std::string r = base;
+    r.replace(i, fin - i, valor ? atributo + "='" + valor + "'" : std::string());
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RepeticionesRevision,
+    ::testing::Values(
+        CasoRepeticion{"grupo_igual", false, kGrupo, kGrupo, true},
+        CasoRepeticion{"grupo_blancos_y_orden", false, kGrupo,
+                       Cambiar(Cambiar(kGrupo, "sesion_orden", "01"), "aula", " A1&#9;"), true},
+        CasoRepeticion{"grupo_sin_idioma", false, kGrupo, Cambiar(kGrupo, "idioma", nullptr), true},
+        CasoRepeticion{"grupo_plantilla", false, kGrupo, Cambiar(kGrupo, "plantilla", "P2"), false},
+        CasoRepeticion{"grupo_dia", false, kGrupo, Cambiar(kGrupo, "dia_semana", "M"), false},
+        CasoRepeticion{"grupo_sesion", false, kGrupo, Cambiar(kGrupo, "sesion_orden", "2"), false},
+        CasoRepeticion{"grupo_hora_desde", false, kGrupo, Cambiar(kGrupo, "hora_desde", "08:01"), false},
+        CasoRepeticion{"grupo_hora_hasta", false, kGrupo, Cambiar(kGrupo, "hora_hasta", "08:56"), false},
+        CasoRepeticion{"grupo_grupo", false, kGrupo, Cambiar(kGrupo, "grupo", "1B"), false},
+        CasoRepeticion{"grupo_ensenanza", false, kGrupo, Cambiar(kGrupo, "ensenanza", "BAT"), false},
+        CasoRepeticion{"grupo_curso", false, kGrupo, Cambiar(kGrupo, "curso", "2ESO"), false},
+        CasoRepeticion{"grupo_contenido", false, kGrupo, Cambiar(kGrupo, "contenido", "ING"), false},
+        CasoRepeticion{"grupo_docente", false, kGrupo, Cambiar(kGrupo, "docente", "222B"), false},
+        CasoRepeticion{"grupo_aula", false, kGrupo, Cambiar(kGrupo, "aula", "A2"), false},
+        CasoRepeticion{"grupo_idioma", false, kGrupo, Cambiar(kGrupo, "idioma", "VAL"), false},
+        CasoRepeticion{"grupo_mayusculas", false, kGrupo, Cambiar(kGrupo, "aula", "a1"), false},
+        CasoRepeticion{"ocupacion_igual", true, kOcupacion, kOcupacion, true},
+        CasoRepeticion{"ocupacion_sin_ensenanza_y_vacia", true, Cambiar(kOcupacion, "ensenanza", ""),
+                       Cambiar(kOcupacion, "ensenanza", nullptr), true},
+        CasoRepeticion{"ocupacion_hora_desde", true, kOcupacion, Cambiar(kOcupacion, "hora_desde", "08:01"), false},
+        CasoRepeticion{"ocupacion_hora_hasta", true, kOcupacion, Cambiar(kOcupacion, "hora_hasta", "08:56"), false},
+        CasoRepeticion{"ocupacion_ensenanza", true, kOcupacion, Cambiar(kOcupacion, "ensenanza", "BAT"), false},
+        CasoRepeticion{"ocupacion_ocupacion", true, kOcupacion, Cambiar(kOcupacion, "ocupacion", "BIB"), false},
+        CasoRepeticion{"ocupacion_docente", true, kOcupacion, Cambiar(kOcupacion, "docente", "222B"), false}));
+
+// A group entry and an occupation entry are of different kinds: never repeats.
+TEST(ReglasRevision, UnaOcupacionNoRepiteUnaClase) {
+    const DocumentoDeTexto h(Horarios({kGrupo}, {kOcupacion}));
+    EXPECT_EQ(Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ").Cuantos(ClaseHallazgo::EntradaRepetida), 0u);
+}
+
 // The refusals, as the transfers refuse a centre file, naming the file.
 struct CasoRechazo {
     const char* nombre;
