@@ -41,7 +41,7 @@ EstadisticaDocente Estadistica(const Analisis& a, const OrdenesPorDia& plantilla
     for (const std::size_t i : entradas) {
         const Entrada& e = a.horario[i];
         const auto d = static_cast<std::size_t>(IndiceDia(e.dia_semana));
-        const std::string o = OrdenComparable(e.sesion_orden);
+        const std::string& o = a.orden[i];
         todas[d].insert(o);
         (e.tipo == TipoEntrada::Grupo ? grupo : ocupacion)[d].insert(o);
     }

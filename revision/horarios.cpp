@@ -94,7 +94,7 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
     for (const std::size_t i : entradas) {
         const Entrada& e = a.horario[i];
         dias[static_cast<std::size_t>(IndiceDia(e.dia_semana))] = true;
-        const std::string o = OrdenComparable(e.sesion_orden);
+        const std::string& o = a.orden[i];
         if (!fila.count(o)) otras.try_emplace(o, i);
     }
     std::array<int, 7> columna{};
@@ -112,7 +112,7 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
     h.celdas.assign(h.sesiones.size(), std::vector<Celda>(h.dias.size()));
     for (const std::size_t i : entradas) {
         const Entrada& e = a.horario[i];
-        Celda& celda = h.celdas[fila.at(OrdenComparable(e.sesion_orden))]
+        Celda& celda = h.celdas[fila.at(a.orden[i])]
                                [static_cast<std::size_t>(columna[static_cast<std::size_t>(IndiceDia(e.dia_semana))])];
         celda.elementos.push_back(ElementoDe(c, tipo, e));
         celda.conHallazgo = celda.conHallazgo || conHallazgo[i];
