@@ -42,7 +42,7 @@ Hallazgo HallazgoDeEntrada(ClaseHallazgo clase, const Entrada& e, const std::str
 namespace {
 
 // The findings of one entry, in the order of the classes.
-void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, bool repetida,
+void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, bool diaValido, bool repetida,
                  std::vector<Hallazgo>& hallazgos) {
     const std::string quien = DescribirEntrada(e);
     auto anotar = [&](ClaseHallazgo clase, const std::string& motivo) {
@@ -54,7 +54,6 @@ void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, 
     if (!plantillaConocida)
         anotar(ClaseHallazgo::PlantillaDesconocida,
                "la plantilla " + Citar(e.plantilla) + " no es ninguna plantilla horaria del archivo de centro.");
-    const bool diaValido = IndiceDia(e.dia_semana) >= 0;
     if (!diaValido)
         anotar(ClaseHallazgo::DiaNoValido,
                "el día " + Citar(e.dia_semana) + " no es ninguno de L, M, X, J, V, S y D.");
@@ -125,7 +124,7 @@ void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, std::vector<H
                          std::vector<bool>& conHallazgo) {
     for (const std::size_t i : a.delHorario[plantilla]) {
         const std::size_t antes = hallazgos.size();
-        HallazgosDe(a.catalogo, a.horario[i], a.orden[i], a.repetida[i], hallazgos);
+        HallazgosDe(a.catalogo, a.horario[i], a.orden[i], a.dia[i] >= 0, a.repetida[i], hallazgos);
         if (hallazgos.size() > antes) conHallazgo[i] = true;
     }
 }

@@ -40,12 +40,14 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     std::unordered_set<std::string> vistas;
     const std::size_t n = horario.size();
     orden.reserve(n);
+    dia.reserve(n);
     hueco.reserve(n);
     docente.reserve(n);
     aula.reserve(n);
     repetida.reserve(n);
     for (const Entrada& e : horario) {
         orden.push_back(OrdenComparable(e.sesion_orden));
+        dia.push_back(IndiceDia(e.dia_semana));
         hueco.push_back(numero(huecos, ClaveHueco(e)));
         docente.push_back(numero(valores, e.docente));
         aula.push_back(numero(valores, e.aula));
