@@ -236,6 +236,55 @@ TEST(ReglasRevision, UnaOcupacionNoRepiteUnaClase) {
     EXPECT_EQ(Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ").Cuantos(ClaseHallazgo::EntradaRepetida), 0u);
 }
 
+// A teacher's statistics in P1, whose Monday has the sessions 1, 2, 3 (twice: "3" and
+// "03"), 4 and 5, and whose Tuesday has 1 to 5.
+struct CasoHuecos {
+    const char* nombre;
+    std::vector<std::string> grupos, ocupaciones;
+    const char* esperado;  // "grupo ocupación sesiones huecos días", or "" for no row
+    friend void PrintTo(const CasoHuecos& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class EstadisticasRevision : public ::testing::TestWithParam<CasoHuecos> {};
+
+TEST_P(EstadisticasRevision, SesionesHuecosYDias) {
+    const CasoHuecos& c = GetParam();
+    const DocumentoDeTexto h(Horarios(c.grupos, c.ocupaciones));
+    const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
+    std::string v;
+    for (const EstadisticaDocente& e : r.docentes)
+        if (e.docente == "111A")
+            v = std::to_string(e.sesionesGrupo) + " " + std::to_string(e.sesionesOcupacion) + " " +
+                std::to_string(e.sesiones) + " " + std::to_string(e.huecos) + " " + std::to_string(e.dias);
+    EXPECT_EQ(v, c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EstadisticasRevision,
+    ::testing::Values(
+        CasoHuecos{"dos_huecos", {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4", "1A", "MAT", "111A", "A1")}, {},
+                   "2 0 2 2 1"},
+        CasoHuecos{"orden_repetido_en_la_plantilla_cuenta_una_vez",
+                   {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "5", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 2 1"},
+        CasoHuecos{"una_ocupacion_llena_el_hueco",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "3", "1A", "MAT", "111A", "A1")},
+                   {O("L", "2", "111A", "GUA")}, "2 1 3 0 1"},
+        CasoHuecos{"clase_y_ocupacion_en_la_misma_sesion", {G("L", "1", "1A", "MAT", "111A", "A1")},
+                   {O("L", "1", "111A", "GUA")}, "1 1 1 0 1"},
+        CasoHuecos{"misma_sesion_por_valor",
+                   {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "02", "1B", "MAT", "111A", "A2")}, {}, "1 0 1 0 1"},
+        CasoHuecos{"sesion_fuera_de_la_plantilla_cuenta",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "7", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 4 1"},
+        CasoHuecos{"orden_que_no_es_numero_no_abre_huecos",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4a", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 0 1"},
+        CasoHuecos{"cada_dia_aparte",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("M", "5", "1A", "MAT", "111A", "A1"),
+                    G("M", "3", "1A", "MAT", "111A", "A1")},
+                   {}, "3 0 3 1 2"},
+        CasoHuecos{"dia_sin_sesiones_en_la_plantilla",
+                   {G("V", "1", "1A", "MAT", "111A", "A1"), G("V", "4", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 0 1"},
+        CasoHuecos{"solo_dias_no_validos", {G("Z", "1", "1A", "MAT", "111A", "A1")}, {}, ""}));
+
 // The refusals, as the transfers refuse a centre file, naming the file.
 struct CasoRechazo {
     const char* nombre;
