@@ -8,50 +8,78 @@
 #include "revision/analisis.h"
 #include "revision/entradas.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace ph::revision {
 
 namespace {
 
-std::string Clave(const Entrada& e, bool conHueco) {
-    std::string k = e.tipo == TipoEntrada::Grupo ? "g" : "o";
-    auto mas = [&k](const std::string& v) {
-        k += '\0';
-        k += v;
-    };
-    if (conHueco) {
-        mas(e.dia_semana);
-        mas(OrdenComparable(e.sesion_orden));
+// The key without day and session, compared field by field: group entries on group,
+// course, subject, teacher and room; occupation entries on teacher and occupation.
+struct HashSinHueco {
+    std::size_t operator()(const Entrada* e) const {
+        std::size_t h = MezclarHash(e->tipo == TipoEntrada::Grupo ? 1 : 2, e->docente);
+        if (e->tipo == TipoEntrada::Ocupacion) return MezclarHash(h, e->ocupacion);
+        for (const std::string* v : {&e->grupo, &e->curso, &e->contenido, &e->aula}) h = MezclarHash(h, *v);
+        return h;
     }
-    if (e.tipo == TipoEntrada::Grupo) {
-        mas(e.grupo);
-        mas(e.curso);
-        mas(e.contenido);
-        mas(e.docente);
-        mas(e.aula);
-    } else {
-        mas(e.docente);
-        mas(e.ocupacion);
+};
+struct IgualSinHueco {
+    bool operator()(const Entrada* a, const Entrada* b) const {
+        if (a->tipo != b->tipo || a->docente != b->docente) return false;
+        if (a->tipo == TipoEntrada::Ocupacion) return a->ocupacion == b->ocupacion;
+        return a->grupo == b->grupo && a->curso == b->curso && a->contenido == b->contenido && a->aula == b->aula;
     }
-    return k;
-}
-
-// The schedule's entries of one key, in file order, taken from the front.
-struct Cola {
-    std::vector<std::size_t> entradas;
-    std::size_t siguiente = 0;
 };
 
-// Takes the first entry of the key that no centre entry has matched yet.
-long Tomar(std::unordered_map<std::string, Cola>& colas, const std::string& clave, const std::vector<bool>& emparejada) {
-    const auto it = colas.find(clave);
-    if (it == colas.end()) return -1;
-    Cola& c = it->second;
-    while (c.siguiente < c.entradas.size() && emparejada[c.entradas[c.siguiente]]) ++c.siguiente;
-    if (c.siguiente == c.entradas.size()) return -1;
-    return static_cast<long>(c.entradas[c.siguiente++]);
-}
+// Keys as numbers: equal texts, equal numbers.
+class Numeros {
+public:
+    std::uint32_t De(const std::string& texto) {
+        return numeros_.try_emplace(texto, static_cast<std::uint32_t>(numeros_.size())).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::uint32_t> numeros_;
+};
+
+// The schedule's entries of each key, in file order, chained through siguiente; taken
+// from the front.
+constexpr std::size_t kNinguna = static_cast<std::size_t>(-1);
+struct Cadena {
+    std::size_t primera = kNinguna;
+    std::size_t ultima = kNinguna;
+};
+class Cadenas {
+public:
+    explicit Cadenas(std::size_t entradas) : siguiente_(entradas, kNinguna) {}
+    // Forgets the keys; every entry belongs to one template, so the chains of the next
+    // one never reach the entries of the last.
+    void Vaciar() { cadenas_.clear(); }
+    void Anadir(std::uint64_t clave, std::size_t i) {
+        auto [it, nueva] = cadenas_.try_emplace(clave);
+        if (nueva) it->second.primera = i;
+        else siguiente_[it->second.ultima] = i;
+        it->second.ultima = i;
+    }
+    // Takes the first entry of the key that no centre entry has matched yet.
+    long Tomar(std::uint64_t clave, const std::vector<bool>& emparejada) {
+        const auto it = cadenas_.find(clave);
+        if (it == cadenas_.end()) return -1;
+        std::size_t& p = it->second.primera;
+        while (p != kNinguna && emparejada[p]) p = siguiente_[p];
+        if (p == kNinguna) return -1;
+        const std::size_t i = p;
+        p = siguiente_[p];
+        return static_cast<long>(i);
+    }
+
+private:
+    std::unordered_map<std::uint64_t, Cadena> cadenas_;
+    std::vector<std::size_t> siguiente_;
+};
 
 Cambio CambioDe(const Entrada& e, bool alta) {
     Cambio c;
@@ -118,18 +146,32 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     // Every entry belongs to one template: the marks need no clearing between templates.
     std::vector<bool> emparejada(a.horario.size(), false);
     std::vector<bool> quedan(a.centro.size(), false);
+    // A key with day and session is the number of the key without them and that of the
+    // day and session together.
+    std::unordered_map<const Entrada*, std::uint32_t, HashSinHueco, IgualSinHueco> sinHuecoDe;
+    Numeros huecoDe;
+    auto claves = [&](const Entrada& e, const std::string& orden) {
+        const std::uint64_t sin =
+            sinHuecoDe.try_emplace(&e, static_cast<std::uint32_t>(sinHuecoDe.size())).first->second;
+        const std::uint64_t hueco = huecoDe.De(e.dia_semana + '\0' + orden);
+        return std::pair<std::uint64_t, std::uint64_t>{(sin << 32) | hueco, sin};
+    };
+    Cadenas conHueco(a.horario.size()), sinHueco(a.horario.size());
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
-        std::unordered_map<std::string, Cola> conHueco, sinHueco;
+        conHueco.Vaciar();
+        sinHueco.Vaciar();
         for (const std::size_t i : a.delHorario[p]) {
-            conHueco[Clave(a.horario[i], true)].entradas.push_back(i);
-            sinHueco[Clave(a.horario[i], false)].entradas.push_back(i);
+            const auto [con, sin] = claves(a.horario[i], a.orden[i]);
+            conHueco.Anadir(con, i);
+            sinHueco.Anadir(sin, i);
         }
         // Centre entries with day and session first, then the others.
         for (const bool completas : {true, false}) {
             for (const std::size_t j : a.delCentro[p]) {
                 const Entrada& e = a.centro[j];
                 if (completas != (!e.dia_semana.empty() && !e.sesion_orden.empty())) continue;
-                const long i = Tomar(completas ? conHueco : sinHueco, Clave(e, completas), emparejada);
+                const auto [con, sin] = claves(e, OrdenComparable(e.sesion_orden));
+                const long i = (completas ? conHueco : sinHueco).Tomar(completas ? con : sin, emparejada);
                 if (i < 0) {
                     quedan[j] = true;
                     continue;
