@@ -128,11 +128,14 @@ struct CambiosDe {
 
 enum class TipoHorario { Grupo, Docente, Aula };
 
-// One row of a timetable: a session of the template, in order, with its times.
+// One row of a timetable: a session of the template, in order, with its times. Entries
+// at a session order that the template lacks get rows of their own after the template's,
+// marked fueraDePlantilla, with the times of the first such entry.
 struct FilaSesion {
     std::string sesion_orden;
     std::string hora_desde;
     std::string hora_hasta;
+    bool fueraDePlantilla = false;
 };
 
 // What a cell shows of one entry, its texts in the order of the timetable's kind:

@@ -1,0 +1,117 @@
+// Reading the timetable entries of a file of ITACA's vocabulary, and the forms in which
+// their values are compared.
+#include "revision/entradas.h"
+
+#include "common/texto.h"
+#include "common/xml.h"
+#include "transfer/centro.h"
+
+#include <initializer_list>
+
+namespace ph::revision {
+
+std::string Valor(const NodoXml& n, const char* atributo) { return QuitarControles(n.Atributo(atributo)); }
+
+bool EsOrdenNumerico(const std::string& sesion_orden) {
+    if (sesion_orden.empty()) return false;
+    for (const char c : sesion_orden)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string OrdenComparable(const std::string& sesion_orden) {
+    if (!EsOrdenNumerico(sesion_orden)) return sesion_orden;
+    const size_t i = sesion_orden.find_first_not_of('0');
+    return i == std::string::npos ? "0" : sesion_orden.substr(i);
+}
+
+bool OrdenAntes(const std::string& a, const std::string& b) {
+    const bool na = EsOrdenNumerico(a), nb = EsOrdenNumerico(b);
+    if (na != nb) return na;
+    // Comparable numbers carry no leading zero: the shorter is the smaller.
+    if (na && a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+namespace {
+constexpr const char* kDias[] = {"L", "M", "X", "J", "V", "S", "D"};
+}
+
+int IndiceDia(const std::string& dia) {
+    for (int i = 0; i < 7; ++i)
+        if (dia == kDias[i]) return i;
+    return -1;
+}
+
+const char* LetraDia(int indice) { return kDias[indice]; }
+
+std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
+    std::vector<Entrada> entradas;
+    {
+        namespace a = centro::horario_grupo;
+        for (const NodoXml& n : doc.Seleccionar(centro::kHorariosGrupo)) {
+            Entrada e;
+            e.tipo = TipoEntrada::Grupo;
+            e.plantilla = Valor(n, a::plantilla);
+            e.dia_semana = Valor(n, a::dia_semana);
+            e.sesion_orden = Valor(n, a::sesion_orden);
+            e.hora_desde = Valor(n, a::hora_desde);
+            e.hora_hasta = Valor(n, a::hora_hasta);
+            e.grupo = Valor(n, a::grupo);
+            e.ensenanza = Valor(n, a::ensenanza);
+            e.curso = Valor(n, a::curso);
+            e.contenido = Valor(n, a::contenido);
+            e.docente = Valor(n, a::docente);
+            e.aula = Valor(n, a::aula);
+            e.idioma = Valor(n, a::idioma);
+            entradas.push_back(std::move(e));
+        }
+    }
+    namespace a = centro::horario_ocupacion;
+    for (const NodoXml& n : doc.Seleccionar(centro::kHorariosOcupacion)) {
+        Entrada e;
+        e.tipo = TipoEntrada::Ocupacion;
+        e.plantilla = Valor(n, a::plantilla);
+        e.dia_semana = Valor(n, a::dia_semana);
+        e.sesion_orden = Valor(n, a::sesion_orden);
+        e.hora_desde = Valor(n, a::hora_desde);
+        e.hora_hasta = Valor(n, a::hora_hasta);
+        e.docente = Valor(n, a::docente);
+        e.ensenanza = Valor(n, a::ensenanza);
+        e.ocupacion = Valor(n, a::ocupacion);
+        entradas.push_back(std::move(e));
+    }
+    return entradas;
+}
+
+namespace {
+
+std::string Juntar(std::initializer_list<const std::string*> partes) {
+    std::string clave;
+    for (const std::string* p : partes) {
+        clave += *p;
+        clave += '\0';
+    }
+    return clave;
+}
+
+}  // namespace
+
+std::string ClaveCompleta(const Entrada& e) {
+    const std::string orden = OrdenComparable(e.sesion_orden);
+    if (e.tipo == TipoEntrada::Grupo) {
+        static const std::string g = "g";
+        return Juntar({&g, &e.plantilla, &e.dia_semana, &orden, &e.hora_desde, &e.hora_hasta, &e.grupo, &e.ensenanza,
+                     &e.curso, &e.contenido, &e.docente, &e.aula, &e.idioma});
+    }
+    static const std::string o = "o";
+    return Juntar({&o, &e.plantilla, &e.dia_semana, &orden, &e.hora_desde, &e.hora_hasta, &e.docente, &e.ensenanza,
+                 &e.ocupacion});
+}
+
+std::string ClaveHueco(const Entrada& e) {
+    const std::string orden = OrdenComparable(e.sesion_orden);
+    return Juntar({&e.plantilla, &e.dia_semana, &orden});
+}
+
+}  // namespace ph::revision
