@@ -187,8 +187,9 @@ TEST(RevisionNavegador, CadaHorarioEnSuPaginaConSusTextos) {
         const std::string texto = Normal(pagina);
         for (const std::string& dia : {std::string("Lunes"), std::string("Miércoles")})
             EXPECT_NE(texto.find(dia), std::string::npos) << x.titulo;
-        if (x.dias.size() == 7)
+        if (x.dias.size() == 7) {
             for (const char* dia : {"Sábado", "Domingo"}) EXPECT_NE(texto.find(dia), std::string::npos) << x.titulo;
+        }
         EXPECT_NE(texto.find(x.sesiones.back().hora_desde), std::string::npos) << x.titulo;
         for (const auto& fila : x.celdas)
             for (const Celda& c : fila)
