@@ -48,6 +48,7 @@ const char* const kEstilo =
     ".el + .el { border-top: 1px dotted #9aa5c8; padding-top: 1px; }\n"
     ".ocu { font-style: italic; color: #4a4a4a; }\n"
     "td.marcada { background: #fff1c9; box-shadow: inset 3px 0 0 #e0a000; }\n"
+    "tr.fuera th, tr.fuera td { background: #fde8e8; }\n"
     ".leyenda { font-size: 90%; color: #555555; }\n"
     "@page { size: A4 landscape; margin: 8mm; }\n"
     "@media print {\n"

@@ -35,6 +35,7 @@ constexpr double kRelleno = 0.8;             // a line holds at most this share 
 constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one line
 constexpr double kLetraMinima = 3.0;
 constexpr const char* kSeparador = " · ";
+constexpr const char* kFuera = "fuera de la plantilla";
 
 std::size_t Caracteres(const std::string& s) {
     std::size_t n = 0;
@@ -79,10 +80,13 @@ double AltoTabla(const Horario& x, double letra, bool compacta) {
     double alto = linea * 2 + kRellenoFila;  // the row of the days' names (a name may wrap)
     for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
         const FilaSesion& s = x.sesiones[f];
-        // The session's cell: its order, then its times at 85 % of the size.
+        // The session's cell: its order, then its times at 85 % of the size, and the mark of
+        // a session the template lacks.
         double fila = Lineas(s.sesion_orden, kColumnaSesion - kRellenoCelda, letra) * linea +
                       Lineas(s.hora_desde + "–" + s.hora_hasta, kColumnaSesion - kRellenoCelda, letra * 0.85) *
                           linea * 0.85;
+        if (s.fueraDePlantilla)
+            fila += Lineas(kFuera, kColumnaSesion - kRellenoCelda, letra * 0.85) * linea * 0.85;
         if (f < x.celdas.size())
             for (const Celda& c : x.celdas[f]) fila = std::max(fila, AltoCelda(c, ancho, letra, compacta));
         alto += fila + kRellenoFila;
@@ -139,10 +143,12 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
     h += "</tr>\n";
     for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
         const FilaSesion& s = x.sesiones[f];
-        h += "<tr><th class=\"sesion\">" + EscaparHtml(s.sesion_orden);
+        h += s.fueraDePlantilla ? "<tr class=\"fuera\"><th class=\"sesion\">" : "<tr><th class=\"sesion\">";
+        h += EscaparHtml(s.sesion_orden);
         if (!s.hora_desde.empty() || !s.hora_hasta.empty())
             h += "<br><span class=\"hora\">" + EscaparHtml(s.hora_desde) + "–<wbr>" + EscaparHtml(s.hora_hasta) +
                  "</span>";
+        if (s.fueraDePlantilla) h += "<br><span class=\"hora\">" + std::string(kFuera) + "</span>";
         h += "</th>";
         for (std::size_t d = 0; d < x.dias.size(); ++d) {
             const Celda* c = (f < x.celdas.size() && d < x.celdas[f].size()) ? &x.celdas[f][d] : nullptr;
