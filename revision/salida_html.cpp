@@ -67,7 +67,7 @@ const char* const kEstilo =
 
 void Celda(std::string& h, const std::string& texto, bool numero = false) {
     h += numero ? "<td class=\"n\">" : "<td>";
-    h += EscaparHtml(texto);
+    AnadirEscapado(h, texto);
     h += "</td>";
 }
 
