@@ -5,6 +5,7 @@
 #include "revision/revision.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,16 @@ struct Analisis {
     std::vector<std::string> plantillas;
     std::vector<std::vector<std::size_t>> delHorario;
     std::vector<std::vector<std::size_t>> delCentro;
+
+    // For each schedule entry, worked out once: its session order in comparable form; its
+    // day's column (IndiceDia, -1 for a day that is not valid); its slot, teacher and room
+    // as small numbers (equal values, equal numbers; the empty
+    // value has its own); whether it repeats an earlier entry exactly (equal in every
+    // attribute of its kind).
+    std::vector<std::string> orden;
+    std::vector<int> dia;
+    std::vector<std::uint32_t> hueco, docente, aula;
+    std::vector<bool> repetida;
 };
 
 // Findings, template by template: each entry's in file order (its classes in the order of

@@ -8,22 +8,21 @@
 #include "revision/analisis.h"
 #include "revision/entradas.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 namespace ph::revision {
 
 namespace {
 
-std::string Clave(const Entrada& e, bool conHueco) {
+// The key without day and session.
+std::string ClaveSinHueco(const Entrada& e) {
     std::string k = e.tipo == TipoEntrada::Grupo ? "g" : "o";
     auto mas = [&k](const std::string& v) {
         k += '\0';
         k += v;
     };
-    if (conHueco) {
-        mas(e.dia_semana);
-        mas(OrdenComparable(e.sesion_orden));
-    }
     if (e.tipo == TipoEntrada::Grupo) {
         mas(e.grupo);
         mas(e.curso);
@@ -37,6 +36,17 @@ std::string Clave(const Entrada& e, bool conHueco) {
     return k;
 }
 
+// Keys as numbers: equal texts, equal numbers.
+class Numeros {
+public:
+    std::uint32_t De(const std::string& texto) {
+        return numeros_.try_emplace(texto, static_cast<std::uint32_t>(numeros_.size())).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::uint32_t> numeros_;
+};
+
 // The schedule's entries of one key, in file order, taken from the front.
 struct Cola {
     std::vector<std::size_t> entradas;
@@ -44,7 +54,7 @@ struct Cola {
 };
 
 // Takes the first entry of the key that no centre entry has matched yet.
-long Tomar(std::unordered_map<std::string, Cola>& colas, const std::string& clave, const std::vector<bool>& emparejada) {
+long Tomar(std::unordered_map<std::uint64_t, Cola>& colas, std::uint64_t clave, const std::vector<bool>& emparejada) {
     const auto it = colas.find(clave);
     if (it == colas.end()) return -1;
     Cola& c = it->second;
@@ -118,18 +128,28 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     // Every entry belongs to one template: the marks need no clearing between templates.
     std::vector<bool> emparejada(a.horario.size(), false);
     std::vector<bool> quedan(a.centro.size(), false);
+    // A key with day and session is the number of the key without them and that of the
+    // day and session together.
+    Numeros sinHuecoDe, huecoDe;
+    auto claves = [&](const Entrada& e, const std::string& orden) {
+        const std::uint64_t sin = sinHuecoDe.De(ClaveSinHueco(e));
+        const std::uint64_t hueco = huecoDe.De(e.dia_semana + '\0' + orden);
+        return std::pair<std::uint64_t, std::uint64_t>{(sin << 32) | hueco, sin};
+    };
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
-        std::unordered_map<std::string, Cola> conHueco, sinHueco;
+        std::unordered_map<std::uint64_t, Cola> conHueco, sinHueco;
         for (const std::size_t i : a.delHorario[p]) {
-            conHueco[Clave(a.horario[i], true)].entradas.push_back(i);
-            sinHueco[Clave(a.horario[i], false)].entradas.push_back(i);
+            const auto [con, sin] = claves(a.horario[i], a.orden[i]);
+            conHueco[con].entradas.push_back(i);
+            sinHueco[sin].entradas.push_back(i);
         }
         // Centre entries with day and session first, then the others.
         for (const bool completas : {true, false}) {
             for (const std::size_t j : a.delCentro[p]) {
                 const Entrada& e = a.centro[j];
                 if (completas != (!e.dia_semana.empty() && !e.sesion_orden.empty())) continue;
-                const long i = Tomar(completas ? conHueco : sinHueco, Clave(e, completas), emparejada);
+                const auto [con, sin] = claves(e, OrdenComparable(e.sesion_orden));
+                const long i = Tomar(completas ? conHueco : sinHueco, completas ? con : sin, emparejada);
                 if (i < 0) {
                     quedan[j] = true;
                     continue;

@@ -46,10 +46,13 @@ int IndiceDia(const std::string& dia) {
 const char* LetraDia(int indice) { return kDias[indice]; }
 
 std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
+    const std::vector<NodoXml> grupos = doc.Seleccionar(centro::kHorariosGrupo);
+    const std::vector<NodoXml> ocupaciones = doc.Seleccionar(centro::kHorariosOcupacion);
     std::vector<Entrada> entradas;
+    entradas.reserve(grupos.size() + ocupaciones.size());
     {
         namespace a = centro::horario_grupo;
-        for (const NodoXml& n : doc.Seleccionar(centro::kHorariosGrupo)) {
+        for (const NodoXml& n : grupos) {
             Entrada e;
             e.tipo = TipoEntrada::Grupo;
             e.plantilla = Valor(n, a::plantilla);
@@ -68,7 +71,7 @@ std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
         }
     }
     namespace a = centro::horario_ocupacion;
-    for (const NodoXml& n : doc.Seleccionar(centro::kHorariosOcupacion)) {
+    for (const NodoXml& n : ocupaciones) {
         Entrada e;
         e.tipo = TipoEntrada::Ocupacion;
         e.plantilla = Valor(n, a::plantilla);

@@ -40,8 +40,8 @@ EstadisticaDocente Estadistica(const Analisis& a, const OrdenesPorDia& plantilla
     std::array<std::unordered_set<std::string>, 7> todas, grupo, ocupacion;
     for (const std::size_t i : entradas) {
         const Entrada& e = a.horario[i];
-        const auto d = static_cast<std::size_t>(IndiceDia(e.dia_semana));
-        const std::string o = OrdenComparable(e.sesion_orden);
+        const auto d = static_cast<std::size_t>(a.dia[i]);
+        const std::string& o = a.orden[i];
         todas[d].insert(o);
         (e.tipo == TipoEntrada::Grupo ? grupo : ocupacion)[d].insert(o);
     }

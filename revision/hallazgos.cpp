@@ -42,7 +42,8 @@ Hallazgo HallazgoDeEntrada(ClaseHallazgo clase, const Entrada& e, const std::str
 namespace {
 
 // The findings of one entry, in the order of the classes.
-void HallazgosDe(const Catalogo& c, const Entrada& e, bool repetida, std::vector<Hallazgo>& hallazgos) {
+void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, bool diaValido, bool repetida,
+                 std::vector<Hallazgo>& hallazgos) {
     const std::string quien = DescribirEntrada(e);
     auto anotar = [&](ClaseHallazgo clase, const std::string& motivo) {
         hallazgos.push_back(HallazgoDeEntrada(clase, e, quien + ": " + motivo));
@@ -53,14 +54,13 @@ void HallazgosDe(const Catalogo& c, const Entrada& e, bool repetida, std::vector
     if (!plantillaConocida)
         anotar(ClaseHallazgo::PlantillaDesconocida,
                "la plantilla " + Citar(e.plantilla) + " no es ninguna plantilla horaria del archivo de centro.");
-    const bool diaValido = IndiceDia(e.dia_semana) >= 0;
     if (!diaValido)
         anotar(ClaseHallazgo::DiaNoValido,
                "el día " + Citar(e.dia_semana) + " no es ninguno de L, M, X, J, V, S y D.");
     // An unknown template or day has no sessions to compare with.
     const SesionCentro* sesion = nullptr;
     if (plantillaConocida && diaValido) {
-        sesion = c.Sesion(e.plantilla, e.dia_semana, OrdenComparable(e.sesion_orden));
+        sesion = c.Sesion(e.plantilla, e.dia_semana, orden);
         if (!sesion)
             anotar(ClaseHallazgo::SesionFueraDePlantilla,
                    "la plantilla " + Citar(e.plantilla) + " no tiene la sesión " + Citar(e.sesion_orden) +
@@ -120,24 +120,19 @@ void SinHorario(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazg
 
 }  // namespace
 
-void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, const std::vector<bool>& repetida,
-                         std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo) {
+void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
+                         std::vector<bool>& conHallazgo) {
     for (const std::size_t i : a.delHorario[plantilla]) {
         const std::size_t antes = hallazgos.size();
-        HallazgosDe(a.catalogo, a.horario[i], repetida[i], hallazgos);
+        HallazgosDe(a.catalogo, a.horario[i], a.orden[i], a.dia[i] >= 0, a.repetida[i], hallazgos);
         if (hallazgos.size() > antes) conHallazgo[i] = true;
     }
 }
 
 void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo) {
     conHallazgo.assign(a.horario.size(), false);
-    // Exact repeats: equal in every attribute to an earlier entry of the same kind.
-    std::vector<bool> repetida(a.horario.size(), false);
-    std::unordered_set<std::string> vistas;
-    for (std::size_t i = 0; i < a.horario.size(); ++i) repetida[i] = !vistas.insert(ClaveCompleta(a.horario[i])).second;
-
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
-        HallazgosDeEntradas(a, p, repetida, hallazgos, conHallazgo);
+        HallazgosDeEntradas(a, p, hallazgos, conHallazgo);
         HallazgosDeHuecos(a, p, hallazgos, conHallazgo);
         SinHorario(a, p, hallazgos);
     }

@@ -13,10 +13,9 @@ Hallazgo HallazgoDeEntrada(ClaseHallazgo clase, const Entrada& e, const std::str
 // The entry as the sentences name it: its kind, group or occupation, day and session.
 std::string DescribirEntrada(const Entrada& e);
 
-// The findings of each entry of one template, in file order. repetida[i] tells whether
-// schedule entry i repeats an earlier one exactly.
-void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, const std::vector<bool>& repetida,
-                         std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
+// The findings of each entry of one template, in file order.
+void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
+                         std::vector<bool>& conHallazgo);
 
 // docente_en_dos_sitios, then aula_en_dos_sitios, of one template, in the order of the
 // first entry of each teacher's or room's slot.

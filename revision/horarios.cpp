@@ -92,9 +92,8 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
     std::unordered_map<std::string, std::size_t> fila;
     for (std::size_t k = 0; k < m.ordenes.size(); ++k) fila.emplace(m.ordenes[k], k);
     for (const std::size_t i : entradas) {
-        const Entrada& e = a.horario[i];
-        dias[static_cast<std::size_t>(IndiceDia(e.dia_semana))] = true;
-        const std::string o = OrdenComparable(e.sesion_orden);
+        dias[static_cast<std::size_t>(a.dia[i])] = true;
+        const std::string& o = a.orden[i];
         if (!fila.count(o)) otras.try_emplace(o, i);
     }
     std::array<int, 7> columna{};
@@ -111,10 +110,8 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
 
     h.celdas.assign(h.sesiones.size(), std::vector<Celda>(h.dias.size()));
     for (const std::size_t i : entradas) {
-        const Entrada& e = a.horario[i];
-        Celda& celda = h.celdas[fila.at(OrdenComparable(e.sesion_orden))]
-                               [static_cast<std::size_t>(columna[static_cast<std::size_t>(IndiceDia(e.dia_semana))])];
-        celda.elementos.push_back(ElementoDe(c, tipo, e));
+        Celda& celda = h.celdas[fila.at(a.orden[i])][static_cast<std::size_t>(columna[static_cast<std::size_t>(a.dia[i])])];
+        celda.elementos.push_back(ElementoDe(c, tipo, a.horario[i]));
         celda.conHallazgo = celda.conHallazgo || conHallazgo[i];
     }
     return h;
@@ -127,8 +124,8 @@ std::vector<std::pair<std::string, std::vector<std::size_t>>> EntradasPor(const 
     std::unordered_map<std::string, std::vector<std::size_t>> porClave;
     std::vector<std::string> claves;
     for (const std::size_t i : a.delHorario[plantilla]) {
+        if (a.dia[i] < 0) continue;
         const Entrada& e = a.horario[i];
-        if (IndiceDia(e.dia_semana) < 0) continue;
         const bool grupo = e.tipo == TipoEntrada::Grupo;
         const std::string* clave = nullptr;
         switch (tipo) {

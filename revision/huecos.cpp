@@ -4,6 +4,7 @@
 #include "revision/entradas.h"
 #include "revision/hallazgos.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,24 +14,25 @@ namespace {
 
 // The entries that share a slot and a teacher or a room, in file order.
 struct Coincidencia {
-    std::vector<std::size_t> todas;     // every entry
-    std::vector<std::size_t> distintas; // the first of each set of exact repeats
-    std::unordered_set<std::string> claves;
-    std::vector<std::string> docentes;  // distinct non-empty teachers, as met
+    std::vector<std::size_t> todas;      // every entry
+    std::vector<std::size_t> distintas;  // the first of each set of exact repeats
+    std::vector<std::uint32_t> docentes; // distinct non-empty teachers, as met
 };
 
-// Groups the entries by slot and a second value; keeps the order of each group's first entry.
+// Groups the entries by slot and a second value (a teacher's or a room's number); keeps
+// the order of each group's first entry.
 class Agrupacion {
 public:
-    Coincidencia& De(const Entrada& e, const std::string& valor) {
-        const auto [it, nuevo] = lugar_.try_emplace(ClaveHueco(e) + '\0' + valor, grupos_.size());
+    Coincidencia& De(std::uint32_t hueco, std::uint32_t valor) {
+        const std::uint64_t clave = (static_cast<std::uint64_t>(hueco) << 32) | valor;
+        const auto [it, nuevo] = lugar_.try_emplace(clave, grupos_.size());
         if (nuevo) grupos_.emplace_back();
         return grupos_[it->second];
     }
-    std::vector<Coincidencia>& Grupos() { return grupos_; }
+    const std::vector<Coincidencia>& Grupos() const { return grupos_; }
 
 private:
-    std::unordered_map<std::string, std::size_t> lugar_;
+    std::unordered_map<std::uint64_t, std::size_t> lugar_;
     std::vector<Coincidencia> grupos_;
 };
 
@@ -61,11 +63,11 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
                          std::vector<bool>& conHallazgo) {
     Agrupacion agrupacion;
     for (const std::size_t i : a.delHorario[p]) {
-        const Entrada& e = a.horario[i];
-        if (e.docente.empty()) continue;
-        Coincidencia& c = agrupacion.De(e, e.docente);
+        if (a.horario[i].docente.empty()) continue;
+        Coincidencia& c = agrupacion.De(a.hueco[i], a.docente[i]);
         c.todas.push_back(i);
-        if (c.claves.insert(ClaveCompleta(e)).second) c.distintas.push_back(i);
+        // An exact repeat shares the slot and the teacher of the entry it repeats.
+        if (!a.repetida[i]) c.distintas.push_back(i);
     }
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.distintas.size() < 2 || ClaseConjunta(a, c.distintas)) continue;
@@ -89,12 +91,15 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
 void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazgos,
                       std::vector<bool>& conHallazgo) {
     Agrupacion agrupacion;
+    // Each group's teachers counted so far, as group and teacher numbers together.
+    std::unordered_set<std::uint64_t> contados;
     for (const std::size_t i : a.delHorario[p]) {
         const Entrada& e = a.horario[i];
         if (e.tipo != TipoEntrada::Grupo || e.aula.empty()) continue;
-        Coincidencia& c = agrupacion.De(e, e.aula);
+        Coincidencia& c = agrupacion.De(a.hueco[i], a.aula[i]);
         c.todas.push_back(i);
-        if (!e.docente.empty() && c.claves.insert(e.docente).second) c.docentes.push_back(e.docente);
+        const auto g = static_cast<std::uint64_t>(&c - agrupacion.Grupos().data());
+        if (!e.docente.empty() && contados.insert((g << 32) | a.docente[i]).second) c.docentes.push_back(a.docente[i]);
     }
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.docentes.size() < 2) continue;
@@ -107,8 +112,13 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
         h.aula = e.aula;
         h.detalle = "El aula " + Citar(e.aula) + " tiene a la vez " + Cuando(e) + " clases de " +
                     std::to_string(c.docentes.size()) + " docentes distintos: ";
-        for (std::size_t k = 0; k < c.docentes.size(); ++k)
-            h.detalle += (k ? ", " : "") + CitarDocente(a.catalogo, c.docentes[k]);
+        // The teachers in the order met: the first entry of each.
+        std::size_t k = 0;
+        for (const std::size_t i : c.todas) {
+            const Entrada& x = a.horario[i];
+            if (x.docente.empty() || k == c.docentes.size() || a.docente[i] != c.docentes[k]) continue;
+            h.detalle += (k++ ? ", " : "") + CitarDocente(a.catalogo, x.docente);
+        }
         h.detalle += ".";
         hallazgos.push_back(std::move(h));
         for (const std::size_t i : c.todas) conHallazgo[i] = true;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ph::revision {
 
@@ -31,6 +32,27 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     delCentro.resize(plantillas.size());
     for (std::size_t j = 0; j < centro.size(); ++j)
         if (const auto it = lugar.find(centro[j].plantilla); it != lugar.end()) delCentro[it->second].push_back(j);
+
+    std::unordered_map<std::string, std::uint32_t> huecos, valores;
+    auto numero = [](std::unordered_map<std::string, std::uint32_t>& m, const std::string& v) {
+        return m.try_emplace(v, static_cast<std::uint32_t>(m.size())).first->second;
+    };
+    std::unordered_set<std::string> vistas;
+    const std::size_t n = horario.size();
+    orden.reserve(n);
+    dia.reserve(n);
+    hueco.reserve(n);
+    docente.reserve(n);
+    aula.reserve(n);
+    repetida.reserve(n);
+    for (const Entrada& e : horario) {
+        orden.push_back(OrdenComparable(e.sesion_orden));
+        dia.push_back(IndiceDia(e.dia_semana));
+        hueco.push_back(numero(huecos, ClaveHueco(e)));
+        docente.push_back(numero(valores, e.docente));
+        aula.push_back(numero(valores, e.aula));
+        repetida.push_back(!vistas.insert(ClaveCompleta(e)).second);
+    }
 }
 
 Revision Revisar(const DocumentoXml& centro, const DocumentoXml& horarios, const std::string& idioma) {

@@ -16,7 +16,7 @@ Revision RevisionDePrueba(const std::string& idioma = "VALENCIÁ") {
     return RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios.xml"), idioma);
 }
 
-TEST(HallazgosRevision, CadaClaseConLosValoresQueLaSitúan) {
+TEST(HallazgosRevision, CadaClaseConLosValoresQueLaSituan) {
     const Revision r = RevisionDePrueba();
     const std::vector<std::string> esperados = {
         // Template P1, each entry in file order, its classes in their order.

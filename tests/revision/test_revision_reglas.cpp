@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHueco{"aula_de_dos_docentes",
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "222B", "A1")}, {},
                   {"aula_en_dos_sitios P1|L|1|||||A1|"}},
+        CasoHueco{"aula_de_un_docente_entre_otras",
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "2", "1A", "MAT", "111A", "A1"),
+                   G("L", "1", "1B", "MAT", "111A", "A1")},
+                  {}, {}},
         CasoHueco{"aula_con_un_docente_y_otro_vacio",
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "", "A1")}, {}, {}},
         CasoHueco{"docente_en_dos_sitios_y_aula_de_dos",
@@ -160,6 +164,126 @@ TEST(ReglasRevision, OrdenDeSesionPorValorSoloConCifras) {
               (std::vector<std::string>{"sesion_fuera_de_plantilla P1|L|3.0|1A|1ESO|MAT|222B|A1|",
                                         "sesion_fuera_de_plantilla P1|L|+3|1B|1ESO|MAT|222B|A2|"}));
 }
+
+// An exact repeat is equal in every attribute of its kind; a missing attribute reads as
+// empty. Each case is the first entry and a second one; the second repeats it or not.
+struct CasoRepeticion {
+    const char* nombre;
+    bool ocupacion;
+    std::string primera, segunda;
+    bool repetida;
+    friend void PrintTo(const CasoRepeticion& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class RepeticionesRevision : public ::testing::TestWithParam<CasoRepeticion> {};
+
+TEST_P(RepeticionesRevision, IgualEnCadaAtributo) {
+    const CasoRepeticion& c = GetParam();
+    const std::vector<std::string> dos = {c.primera, c.segunda};
+    const DocumentoDeTexto h(c.ocupacion ? Horarios({}, dos) : Horarios(dos));
+    const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
+    EXPECT_EQ(r.Cuantos(ClaseHallazgo::EntradaRepetida), c.repetida ? 1u : 0u);
+}
+
+const std::string kGrupo = "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' hora_hasta='08:55' "
+                           "grupo='1A' ensenanza='ESO' curso='1ESO' contenido='MAT' docente='111A' aula='A1' idioma=''";
+const std::string kOcupacion = "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' "
+                               "hora_hasta='08:55' docente='111A' ensenanza='ESO' ocupacion='GUA'";
+
+// The base entry with one attribute's value replaced (or the attribute left out when
+// valor is null).
+std::string Cambiar(const std::string& base, const std::string& atributo, const char* valor) {
+    const size_t i = base.find(" " + atributo + "='") == std::string::npos ? base.find(atributo + "='")
+                                                                            : base.find(" " + atributo + "='") + 1;
+    const size_t fin = base.find('\'', i + atributo.size() + 2) + 1;
+    std::string r = base;
+    r.replace(i, fin - i, valor ? atributo + "='" + valor + "'" : std::string());
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RepeticionesRevision,
+    ::testing::Values(
+        CasoRepeticion{"grupo_igual", false, kGrupo, kGrupo, true},
+        CasoRepeticion{"grupo_blancos_y_orden", false, kGrupo,
+                       Cambiar(Cambiar(kGrupo, "sesion_orden", "01"), "aula", " A1&#9;"), true},
+        CasoRepeticion{"grupo_sin_idioma", false, kGrupo, Cambiar(kGrupo, "idioma", nullptr), true},
+        CasoRepeticion{"grupo_plantilla", false, kGrupo, Cambiar(kGrupo, "plantilla", "P2"), false},
+        CasoRepeticion{"grupo_dia", false, kGrupo, Cambiar(kGrupo, "dia_semana", "M"), false},
+        CasoRepeticion{"grupo_sesion", false, kGrupo, Cambiar(kGrupo, "sesion_orden", "2"), false},
+        CasoRepeticion{"grupo_hora_desde", false, kGrupo, Cambiar(kGrupo, "hora_desde", "08:01"), false},
+        CasoRepeticion{"grupo_hora_hasta", false, kGrupo, Cambiar(kGrupo, "hora_hasta", "08:56"), false},
+        CasoRepeticion{"grupo_grupo", false, kGrupo, Cambiar(kGrupo, "grupo", "1B"), false},
+        CasoRepeticion{"grupo_ensenanza", false, kGrupo, Cambiar(kGrupo, "ensenanza", "BAT"), false},
+        CasoRepeticion{"grupo_curso", false, kGrupo, Cambiar(kGrupo, "curso", "2ESO"), false},
+        CasoRepeticion{"grupo_contenido", false, kGrupo, Cambiar(kGrupo, "contenido", "ING"), false},
+        CasoRepeticion{"grupo_docente", false, kGrupo, Cambiar(kGrupo, "docente", "222B"), false},
+        CasoRepeticion{"grupo_aula", false, kGrupo, Cambiar(kGrupo, "aula", "A2"), false},
+        CasoRepeticion{"grupo_idioma", false, kGrupo, Cambiar(kGrupo, "idioma", "VAL"), false},
+        CasoRepeticion{"grupo_mayusculas", false, kGrupo, Cambiar(kGrupo, "aula", "a1"), false},
+        CasoRepeticion{"ocupacion_igual", true, kOcupacion, kOcupacion, true},
+        CasoRepeticion{"ocupacion_sin_ensenanza_y_vacia", true, Cambiar(kOcupacion, "ensenanza", ""),
+                       Cambiar(kOcupacion, "ensenanza", nullptr), true},
+        CasoRepeticion{"ocupacion_hora_desde", true, kOcupacion, Cambiar(kOcupacion, "hora_desde", "08:01"), false},
+        CasoRepeticion{"ocupacion_hora_hasta", true, kOcupacion, Cambiar(kOcupacion, "hora_hasta", "08:56"), false},
+        CasoRepeticion{"ocupacion_ensenanza", true, kOcupacion, Cambiar(kOcupacion, "ensenanza", "BAT"), false},
+        CasoRepeticion{"ocupacion_ocupacion", true, kOcupacion, Cambiar(kOcupacion, "ocupacion", "BIB"), false},
+        CasoRepeticion{"ocupacion_docente", true, kOcupacion, Cambiar(kOcupacion, "docente", "222B"), false}));
+
+// A group entry and an occupation entry are of different kinds: never repeats.
+TEST(ReglasRevision, UnaOcupacionNoRepiteUnaClase) {
+    const DocumentoDeTexto h(Horarios({kGrupo}, {kOcupacion}));
+    EXPECT_EQ(Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ").Cuantos(ClaseHallazgo::EntradaRepetida), 0u);
+}
+
+// A teacher's statistics in P1, whose Monday has the sessions 1, 2, 3 (twice: "3" and
+// "03"), 4 and 5, and whose Tuesday has 1 to 5.
+struct CasoHuecos {
+    const char* nombre;
+    std::vector<std::string> grupos, ocupaciones;
+    const char* esperado;  // "grupo ocupación sesiones huecos días", or "" for no row
+    friend void PrintTo(const CasoHuecos& c, std::ostream* os) { *os << c.nombre; }
+};
+
+class EstadisticasRevision : public ::testing::TestWithParam<CasoHuecos> {};
+
+TEST_P(EstadisticasRevision, SesionesHuecosYDias) {
+    const CasoHuecos& c = GetParam();
+    const DocumentoDeTexto h(Horarios(c.grupos, c.ocupaciones));
+    const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
+    std::string v;
+    for (const EstadisticaDocente& e : r.docentes)
+        if (e.docente == "111A")
+            v = std::to_string(e.sesionesGrupo) + " " + std::to_string(e.sesionesOcupacion) + " " +
+                std::to_string(e.sesiones) + " " + std::to_string(e.huecos) + " " + std::to_string(e.dias);
+    EXPECT_EQ(v, c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EstadisticasRevision,
+    ::testing::Values(
+        CasoHuecos{"dos_huecos", {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4", "1A", "MAT", "111A", "A1")}, {},
+                   "2 0 2 2 1"},
+        CasoHuecos{"orden_repetido_en_la_plantilla_cuenta_una_vez",
+                   {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "5", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 2 1"},
+        CasoHuecos{"una_ocupacion_llena_el_hueco",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "3", "1A", "MAT", "111A", "A1")},
+                   {O("L", "2", "111A", "GUA")}, "2 1 3 0 1"},
+        CasoHuecos{"clase_y_ocupacion_en_la_misma_sesion", {G("L", "1", "1A", "MAT", "111A", "A1")},
+                   {O("L", "1", "111A", "GUA")}, "1 1 1 0 1"},
+        CasoHuecos{"misma_sesion_por_valor",
+                   {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "02", "1B", "MAT", "111A", "A2")}, {}, "1 0 1 0 1"},
+        CasoHuecos{"sesion_fuera_de_la_plantilla_cuenta",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "7", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 4 1"},
+        CasoHuecos{"orden_que_no_es_numero_no_abre_huecos",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4a", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 0 1"},
+        CasoHuecos{"cada_dia_aparte",
+                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("M", "5", "1A", "MAT", "111A", "A1"),
+                    G("M", "3", "1A", "MAT", "111A", "A1")},
+                   {}, "3 0 3 1 2"},
+        CasoHuecos{"dia_sin_sesiones_en_la_plantilla",
+                   {G("V", "1", "1A", "MAT", "111A", "A1"), G("V", "4", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 0 1"},
+        CasoHuecos{"solo_dias_no_validos", {G("Z", "1", "1A", "MAT", "111A", "A1")}, {}, ""}));
 
 // The refusals, as the transfers refuse a centre file, naming the file.
 struct CasoRechazo {
