@@ -110,7 +110,7 @@ void Resumen(std::string& h, const Revision& r) {
         h += "<p class=\"veredicto bien\">Ningún error: ITACA puede colocar todas las entradas." +
              std::string(avisos ? " Mire los avisos antes de subir el archivo." : "") + "</p>\n";
 
-    h += "<table>\n<tr><th>Gravedad</th><th>Clase</th><th>Qué es</th><th>Hallazgos</th></tr>\n";
+    h += "<table>\n<tr><th>Gravedad</th><th>Clase</th><th>Nombre</th><th>Hallazgos</th></tr>\n";
     for (ClaseHallazgo c : TodasClases()) {
         const std::size_t n = ContarClase(r, c);
         const char* gravedad = NombreGravedad(GravedadDe(c));
