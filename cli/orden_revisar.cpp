@@ -10,6 +10,10 @@
 #include <exception>
 #include <ostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ph::cli {
 
 namespace {
@@ -30,9 +34,19 @@ bool Guardar(const revision::Revision& r, Escritor escribir, const std::string& 
     return true;
 }
 
+// The two documents are millions of small libxml2 nodes. With glibc's fast bins, each
+// larger allocation or free among them makes malloc consolidate the bins again, which
+// costs the review about a third of its time; without fast bins it does not happen.
+void PrepararMemoria() {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
 }  // namespace
 
 int OrdenRevisar::Ejecutar() {
+    PrepararMemoria();
     const std::string horarios = opciones_.horarios ? *opciones_.horarios : revision::RutaHorariosDe(opciones_.centro);
     // Both inputs are named when missing, the centre file first.
     bool falta = false;

@@ -19,19 +19,29 @@ std::string NombreDia(const std::string& letra) {
     return letra;
 }
 
+void AnadirEscapado(std::string& r, const std::string& texto) {
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char* referencia = nullptr;
+        switch (texto[i]) {
+            case '&': referencia = "&amp;"; break;
+            case '<': referencia = "&lt;"; break;
+            case '>': referencia = "&gt;"; break;
+            case '"': referencia = "&quot;"; break;
+            case '\'': referencia = "&#39;"; break;
+            default: continue;
+        }
+        r.append(texto, desde, i - desde);
+        r += referencia;
+        desde = i + 1;
+    }
+    r.append(texto, desde, std::string::npos);
+}
+
 std::string EscaparHtml(const std::string& texto) {
     std::string r;
     r.reserve(texto.size());
-    for (char c : texto) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            case '\'': r += "&#39;"; break;
-            default: r += c;
-        }
-    }
+    AnadirEscapado(r, texto);
     return r;
 }
 

@@ -18,6 +18,8 @@ std::string NombreDia(const std::string& letra);
 // The text with &, <, >, " and ' written as HTML character references, so that any value
 // is shown as text, in element content and in attribute values alike.
 std::string EscaparHtml(const std::string& texto);
+// The same, appended to destino.
+void AnadirEscapado(std::string& destino, const std::string& texto);
 
 // "grupo" or "ocupacion", as the changes' CSV writes the kind of an entry.
 const char* NombreTipo(TipoEntrada t);

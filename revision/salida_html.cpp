@@ -48,6 +48,7 @@ const char* const kEstilo =
     ".el + .el { border-top: 1px dotted #9aa5c8; padding-top: 1px; }\n"
     ".ocu { font-style: italic; color: #4a4a4a; }\n"
     "td.marcada { background: #fff1c9; box-shadow: inset 3px 0 0 #e0a000; }\n"
+    "tr.fuera th, tr.fuera td { background: #fde8e8; }\n"
     ".leyenda { font-size: 90%; color: #555555; }\n"
     "@page { size: A4 landscape; margin: 8mm; }\n"
     "@media print {\n"
@@ -66,7 +67,7 @@ const char* const kEstilo =
 
 void Celda(std::string& h, const std::string& texto, bool numero = false) {
     h += numero ? "<td class=\"n\">" : "<td>";
-    h += EscaparHtml(texto);
+    AnadirEscapado(h, texto);
     h += "</td>";
 }
 
@@ -109,7 +110,7 @@ void Resumen(std::string& h, const Revision& r) {
         h += "<p class=\"veredicto bien\">Ningún error: ITACA puede colocar todas las entradas." +
              std::string(avisos ? " Mire los avisos antes de subir el archivo." : "") + "</p>\n";
 
-    h += "<table>\n<tr><th>Gravedad</th><th>Clase</th><th>Qué es</th><th>Hallazgos</th></tr>\n";
+    h += "<table>\n<tr><th>Gravedad</th><th>Clase</th><th>Nombre</th><th>Hallazgos</th></tr>\n";
     for (ClaseHallazgo c : TodasClases()) {
         const std::size_t n = ContarClase(r, c);
         const char* gravedad = NombreGravedad(GravedadDe(c));

@@ -35,6 +35,7 @@ constexpr double kRelleno = 0.8;             // a line holds at most this share 
 constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one line
 constexpr double kLetraMinima = 3.0;
 constexpr const char* kSeparador = " · ";
+constexpr const char* kFuera = "fuera de la plantilla";
 
 std::size_t Caracteres(const std::string& s) {
     std::size_t n = 0;
@@ -42,49 +43,79 @@ std::size_t Caracteres(const std::string& s) {
     return n;
 }
 
-// Lines that a text takes in a column of that width at that size.
-double Lineas(const std::string& texto, double ancho, double letra) {
+// Lines that a text of n characters takes in a column of that width at that size.
+double Lineas(std::size_t n, double ancho, double letra) {
     const double porLinea = std::max(1.0, std::floor(ancho / (kLetraAncha * letra * kPunto) * kRelleno));
-    return std::max(1.0, std::ceil(double(Caracteres(texto)) / porLinea));
+    return std::max(1.0, std::ceil(double(n) / porLinea));
 }
 
-// The texts of an entry as one line runs them on.
-std::string Seguidos(const ElementoCelda& e) {
-    std::string r;
-    for (const std::string& t : e.textos)
-        if (!t.empty()) r += (r.empty() ? "" : kSeparador) + t;
-    return r;
+// What the estimate needs of a timetable, counted once: the characters of every text.
+struct Medidas {
+    struct Fila {
+        std::size_t orden = 0, horas = 0;
+        bool fuera = false;
+        // [day][entry][text]: the characters of each non-empty text
+        std::vector<std::vector<std::vector<std::size_t>>> celdas;
+    };
+    std::vector<Fila> filas;
+    std::size_t columnas = 1;
+};
+
+Medidas Medir(const Horario& x) {
+    Medidas m;
+    m.columnas = std::max<std::size_t>(1, x.dias.size());
+    for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
+        const FilaSesion& s = x.sesiones[f];
+        Medidas::Fila fila;
+        fila.orden = Caracteres(s.sesion_orden);
+        fila.horas = Caracteres(s.hora_desde) + 1 + Caracteres(s.hora_hasta);
+        fila.fuera = s.fueraDePlantilla;
+        if (f < x.celdas.size())
+            for (const Celda& c : x.celdas[f]) {
+                auto& celda = fila.celdas.emplace_back();
+                for (const ElementoCelda& e : c.elementos) {
+                    auto& elemento = celda.emplace_back();
+                    for (const std::string& t : e.textos)
+                        if (!t.empty()) elemento.push_back(Caracteres(t));
+                }
+            }
+        m.filas.push_back(std::move(fila));
+    }
+    return m;
 }
 
-double AltoCelda(const Celda& c, double ancho, double letra, bool compacta) {
+double AltoCelda(const std::vector<std::vector<std::size_t>>& celda, double ancho, double letra, bool compacta) {
+    const std::size_t separador = Caracteres(kSeparador);
     double lineas = 0, separaciones = 0;
-    for (const ElementoCelda& e : c.elementos) {
+    for (std::size_t k = 0; k < celda.size(); ++k) {
         double delElemento = 0;
         if (compacta) {
-            delElemento = Lineas(Seguidos(e), ancho, letra);
+            // The texts of an entry run on as one line, separated.
+            std::size_t n = 0;
+            for (std::size_t t : celda[k]) n += t;
+            if (!celda[k].empty()) n += separador * (celda[k].size() - 1);
+            delElemento = Lineas(n, ancho, letra);
         } else {
-            for (const std::string& t : e.textos)
-                if (!t.empty()) delElemento += Lineas(t, ancho, letra);
+            for (std::size_t t : celda[k]) delElemento += Lineas(t, ancho, letra);
         }
         lineas += std::max(1.0, delElemento);
-        if (&e != &c.elementos.front()) separaciones += kEntreElementos;
+        if (k > 0) separaciones += kEntreElementos;
     }
     return std::max(1.0, lineas) * kInterlineado * letra * kPunto + separaciones;
 }
 
-double AltoTabla(const Horario& x, double letra, bool compacta) {
-    const double columnas = double(std::max<std::size_t>(1, x.dias.size()));
-    const double ancho = (kAncho - kColumnaSesion) / columnas - kRellenoCelda;
+double AltoTabla(const Medidas& m, double letra, bool compacta) {
+    const double ancho = (kAncho - kColumnaSesion) / double(m.columnas) - kRellenoCelda;
+    const double anchoSesion = kColumnaSesion - kRellenoCelda;
     const double linea = kInterlineado * letra * kPunto;
     double alto = linea * 2 + kRellenoFila;  // the row of the days' names (a name may wrap)
-    for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
-        const FilaSesion& s = x.sesiones[f];
-        // The session's cell: its order, then its times at 85 % of the size.
-        double fila = Lineas(s.sesion_orden, kColumnaSesion - kRellenoCelda, letra) * linea +
-                      Lineas(s.hora_desde + "–" + s.hora_hasta, kColumnaSesion - kRellenoCelda, letra * 0.85) *
-                          linea * 0.85;
-        if (f < x.celdas.size())
-            for (const Celda& c : x.celdas[f]) fila = std::max(fila, AltoCelda(c, ancho, letra, compacta));
+    for (const Medidas::Fila& f : m.filas) {
+        // The session's cell: its order, then its times at 85 % of the size, and the mark of
+        // a session the template lacks.
+        double fila = Lineas(f.orden, anchoSesion, letra) * linea +
+                      Lineas(f.horas, anchoSesion, letra * 0.85) * linea * 0.85;
+        if (f.fuera) fila += Lineas(Caracteres(kFuera), anchoSesion, letra * 0.85) * linea * 0.85;
+        for (const auto& celda : f.celdas) fila = std::max(fila, AltoCelda(celda, ancho, letra, compacta));
         alto += fila + kRellenoFila;
     }
     return alto;
@@ -110,10 +141,22 @@ const char* QueHorario(TipoHorario t) {
 std::string IdHorario(std::size_t i) { return "horario-" + std::to_string(i + 1); }
 
 Impresion ImpresionDe(const Horario& x) {
+    const Medidas m = Medir(x);
+    constexpr double kPaso = 0.25, kMayor = 8.5;
+    // The estimate shrinks with the size, so the largest size that fits is found by halves
+    // over the sizes kMayor, kMayor - kPaso, ... down to the least of each layout.
     for (const bool compacta : {false, true}) {
         const double minima = compacta ? kLetraMinima : kLetraMinimaPorLineas;
-        for (double letra = 8.5; letra >= minima; letra -= 0.25)
-            if (AltoTabla(x, letra, compacta) <= kAlto - kCabecera) return {letra, compacta};
+        auto cabe = [&](int paso) { return AltoTabla(m, kMayor - paso * kPaso, compacta) <= kAlto - kCabecera; };
+        int hasta = int((kMayor - minima) / kPaso + 0.5);  // the smallest size's step
+        if (!cabe(hasta)) continue;
+        int desde = 0;
+        while (desde < hasta) {
+            const int medio = (desde + hasta) / 2;
+            if (cabe(medio)) hasta = medio;
+            else desde = medio + 1;
+        }
+        return {kMayor - hasta * kPaso, compacta};
     }
     return {kLetraMinima, true};
 }
@@ -139,10 +182,12 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
     h += "</tr>\n";
     for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
         const FilaSesion& s = x.sesiones[f];
-        h += "<tr><th class=\"sesion\">" + EscaparHtml(s.sesion_orden);
+        h += s.fueraDePlantilla ? "<tr class=\"fuera\"><th class=\"sesion\">" : "<tr><th class=\"sesion\">";
+        h += EscaparHtml(s.sesion_orden);
         if (!s.hora_desde.empty() || !s.hora_hasta.empty())
             h += "<br><span class=\"hora\">" + EscaparHtml(s.hora_desde) + "–<wbr>" + EscaparHtml(s.hora_hasta) +
                  "</span>";
+        if (s.fueraDePlantilla) h += "<br><span class=\"hora\">" + std::string(kFuera) + "</span>";
         h += "</th>";
         for (std::size_t d = 0; d < x.dias.size(); ++d) {
             const Celda* c = (f < x.celdas.size() && d < x.celdas[f].size()) ? &x.celdas[f][d] : nullptr;
@@ -158,7 +203,7 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
                 for (const std::string& t : el.textos) {
                     if (t.empty()) continue;
                     if (!primero) h += impresion.compacta ? kSeparador : "<br>";
-                    h += EscaparHtml(t);
+                    AnadirEscapado(h, t);
                     primero = false;
                 }
                 h += "</div>";

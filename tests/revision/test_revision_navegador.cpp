@@ -1,8 +1,10 @@
 // The review's HTML in a real browser: Debian's chromium, headless, prints it to PDF and
 // pdftotext (poppler-utils) reads every page back. Each timetable must start its own page
 // with its title, show every cell's texts with their accents, and fit that one page, up to
-// 14 sessions a day, however full its cells.
+// 14 sessions a day, however full its cells. Also the review of the sample school's round
+// trip, as pasahorario-cli writes it: every one of its timetables on a page of its own.
 #include "apoyo/apoyo.h"
+#include "apoyo/cli_prueba.h"
 #include "common/texto.h"
 #include "revision/revision.h"
 #include "revision/salida.h"
@@ -187,8 +189,9 @@ TEST(RevisionNavegador, CadaHorarioEnSuPaginaConSusTextos) {
         const std::string texto = Normal(pagina);
         for (const std::string& dia : {std::string("Lunes"), std::string("Miércoles")})
             EXPECT_NE(texto.find(dia), std::string::npos) << x.titulo;
-        if (x.dias.size() == 7)
+        if (x.dias.size() == 7) {
             for (const char* dia : {"Sábado", "Domingo"}) EXPECT_NE(texto.find(dia), std::string::npos) << x.titulo;
+        }
         EXPECT_NE(texto.find(x.sesiones.back().hora_desde), std::string::npos) << x.titulo;
         for (const auto& fila : x.celdas)
             for (const Celda& c : fila)
@@ -197,6 +200,47 @@ TEST(RevisionNavegador, CadaHorarioEnSuPaginaConSusTextos) {
                         EXPECT_NE(texto.find(t), std::string::npos)
                             << "«" << t << "» no está en la página de «" << x.titulo << "»:\n" << pagina;
     }
+}
+
+// The titles of the timetables of a review's HTML, in order, as text.
+std::vector<std::string> TitulosHorarios(const std::string& html) {
+    std::vector<std::string> r;
+    const std::string seccion = "<section class=\"horario\"";
+    for (size_t i = html.find(seccion); i != std::string::npos; i = html.find(seccion, i + 1)) {
+        const size_t desde = html.find("<h2>", i) + 4;
+        std::string t = html.substr(desde, html.find("</h2>", desde) - desde);
+        for (const auto& [entidad, caracter] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
+                                                {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}})
+            for (size_t j = t.find(entidad); j != std::string::npos; j = t.find(entidad, j + 1))
+                t.replace(j, entidad.size(), caracter);
+        r.push_back(t);
+    }
+    return r;
+}
+
+TEST(RevisionNavegador, IdaYVueltaDelCentroDeEjemplo) {
+    if (Chromium().empty()) GTEST_SKIP() << "chromium no está instalado (paquete de Debian chromium, que instala "
+                                            "scripts/dependencias): no se prueba la impresión de la revisión.";
+    CarpetaTemporal carpeta, stemp;
+    const std::string centro = carpeta / "centro.xml";
+    std::filesystem::copy_file(kEjemplo, centro);
+    ASSERT_EQ(Cli({"itaca-a-sesionix", centro, "--stemp", stemp.ruta()}).codigo, 0);
+    ASSERT_EQ(Simular(stemp.ruta()).codigo, 0);
+    const std::string html = carpeta / "revision.html";
+    const Salida s = Cli({"sesionix-a-itaca", centro, "--stemp", stemp.ruta(), "--revision", html});
+    ASSERT_EQ(s.codigo, 0) << s.errores;
+
+    const std::vector<std::string> titulos = TitulosHorarios(LeerArchivo(html));
+    // The sample school's groups, teachers and rooms: dozens of timetables.
+    ASSERT_GT(titulos.size(), 20u);
+    const std::vector<std::string> paginas = Paginas(Imprimir(html, carpeta));
+    ASSERT_GT(paginas.size(), titulos.size());
+    const std::size_t primera = paginas.size() - titulos.size();
+    EXPECT_EQ(PrimeraLinea(paginas[0]), "Revisión del archivo de horarios");
+    for (std::size_t i = 0; i < titulos.size(); ++i)
+        EXPECT_EQ(PrimeraLinea(paginas[primera + i]), titulos[i]) << "página " << primera + i + 1;
+    for (std::size_t p = 0; p < primera; ++p)
+        EXPECT_NE(PrimeraLinea(paginas[p]).rfind("Grupo ", 0), 0u) << "página " << p + 1;
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ Revision Pequena() {
     g.clave = "1ESOA";
     g.titulo = "Grupo 1ESOA: 1º ESO A";
     g.dias = {"L", "M"};
-    g.sesiones = {{"1", "08:00", "08:55"}, {"2", "08:55", "09:50"}};
+    // The second row is a session the template lacks.
+    g.sesiones = {{"1", "08:00", "08:55", false}, {"7", "08:55", "09:50", true}};
     g.celdas.assign(2, std::vector<Celda>(2));
     g.celdas[0][0].elementos = {{{"Matemàtiques", "García, Ana", "A1"}, false}};
     g.celdas[1][1].elementos = {{{"Llengua", "Pérez, Luis", ""}, false}};
@@ -218,6 +219,12 @@ TEST(SalidaRevision, HtmlEnOrdenYSinNadaDeFuera) {
                               "href=\"#horario-1\"", "href=\"#horario-2\"", "@page", "A4 landscape",
                               "break-before: page"})
         EXPECT_NE(h.find(texto), std::string::npos) << texto;
+    // The row of the session the template lacks is marked in both timetables (the words
+    // are also in the title of the class sesion_fuera_de_plantilla, once, in the summary).
+    size_t fuera = 0;
+    for (size_t i = h.find("fuera de la plantilla"); i != std::string::npos; i = h.find("fuera de la plantilla", i + 1))
+        ++fuera;
+    EXPECT_EQ(fuera, 3u);
     // Self-contained: no script, nothing fetched.
     for (const char* fuera : {"<script", "src=", "http:", "https:", "@import", "url(", "<link"})
         EXPECT_EQ(h.find(fuera), std::string::npos) << fuera;
