@@ -330,7 +330,10 @@ void TRevisionHorario::LlenarCambiosPor() {
         tipo->setData(Qt::UserRole, f);
         TablaCambiosPor->setItem(f, 0, tipo);
         TablaCambiosPor->setItem(f, 1, Celda(Q(d.clave)));
-        TablaCambiosPor->setItem(f, 2, Celda(Q(d.nombre)));
+        // The entries without a teacher (or group) have a row of their own, without a code.
+        const bool docente = std::size_t(f) < r_.cambiosPorDocente.size();
+        const QString sinClave = docente ? QStringLiteral("(sin docente)") : QStringLiteral("(sin grupo)");
+        TablaCambiosPor->setItem(f, 2, Celda(d.clave.empty() ? sinClave : Q(d.nombre)));
         TablaCambiosPor->setItem(f, 3, Celda(QString::number(d.altas)));
         TablaCambiosPor->setItem(f, 4, Celda(QString::number(d.bajas)));
         TablaCambiosPor->setItem(f, 5, Celda(QString::number(d.sinCambio)));

@@ -273,6 +273,15 @@ private slots:
         v.TablaCambiosPor->selectRow(0);
         QCOMPARE(v.TablaCambios->rowCount(), 1);
         QCOMPARE(Texto(v.TablaCambios, 0, 0), QString("Baja"));
+
+        // The entries without a teacher: a row without a code, named so.
+        rv::Revision r = RevisionHecha();
+        r.cambiosPorDocente.push_back({"", "", 1, 0, 0, {0}});
+        TRevisionHorario w(std::move(r), Ruta("ResultadoSesionixcentro.xml"), nullptr);
+        QCOMPARE(Fila(w.TablaCambiosPor, 2), (QStringList{"Docente", "", "(sin docente)", "1", "0", "0"}));
+        w.TablaCambiosPor->selectRow(2);
+        QCOMPARE(w.TablaCambios->rowCount(), 1);
+        QCOMPARE(Texto(w.TablaCambios, 0, 0), QString("Alta"));
     }
 
     void horarios() {
