@@ -54,10 +54,10 @@ struct Cadena {
 };
 class Cadenas {
 public:
-    explicit Cadenas(std::size_t entradas) : siguiente_(entradas, kNinguna) {}
-    // Forgets the keys; every entry belongs to one template, so the chains of the next
-    // one never reach the entries of the last.
-    void Vaciar() { cadenas_.clear(); }
+    // siguiente has a place for every schedule entry; every entry belongs to one template,
+    // so the chains of one template never reach the entries of another, and the array
+    // serves them all.
+    explicit Cadenas(std::vector<std::size_t>& siguiente) : siguiente_(siguiente) {}
     void Anadir(std::uint64_t clave, std::size_t i) {
         auto [it, nueva] = cadenas_.try_emplace(clave);
         if (nueva) it->second.primera = i;
@@ -78,7 +78,7 @@ public:
 
 private:
     std::unordered_map<std::uint64_t, Cadena> cadenas_;
-    std::vector<std::size_t> siguiente_;
+    std::vector<std::size_t>& siguiente_;
 };
 
 Cambio CambioDe(const Entrada& e, bool alta) {
@@ -156,10 +156,10 @@ void CalcularCambios(const Analisis& a, Revision& r) {
         const std::uint64_t hueco = huecoDe.De(e.dia_semana + '\0' + orden);
         return std::pair<std::uint64_t, std::uint64_t>{(sin << 32) | hueco, sin};
     };
-    Cadenas conHueco(a.horario.size()), sinHueco(a.horario.size());
+    std::vector<std::size_t> siguienteCon(a.horario.size(), kNinguna), siguienteSin(a.horario.size(), kNinguna);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
-        conHueco.Vaciar();
-        sinHueco.Vaciar();
+        // Each template's keys apart, in maps as large as its own entries.
+        Cadenas conHueco(siguienteCon), sinHueco(siguienteSin);
         for (const std::size_t i : a.delHorario[p]) {
             const auto [con, sin] = claves(a.horario[i], a.orden[i]);
             conHueco.Anadir(con, i);
