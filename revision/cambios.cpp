@@ -16,25 +16,23 @@ namespace ph::revision {
 
 namespace {
 
-// The key without day and session.
-std::string ClaveSinHueco(const Entrada& e) {
-    std::string k = e.tipo == TipoEntrada::Grupo ? "g" : "o";
-    auto mas = [&k](const std::string& v) {
-        k += '\0';
-        k += v;
-    };
-    if (e.tipo == TipoEntrada::Grupo) {
-        mas(e.grupo);
-        mas(e.curso);
-        mas(e.contenido);
-        mas(e.docente);
-        mas(e.aula);
-    } else {
-        mas(e.docente);
-        mas(e.ocupacion);
+// The key without day and session, compared field by field: group entries on group,
+// course, subject, teacher and room; occupation entries on teacher and occupation.
+struct HashSinHueco {
+    std::size_t operator()(const Entrada* e) const {
+        std::size_t h = MezclarHash(e->tipo == TipoEntrada::Grupo ? 1 : 2, e->docente);
+        if (e->tipo == TipoEntrada::Ocupacion) return MezclarHash(h, e->ocupacion);
+        for (const std::string* v : {&e->grupo, &e->curso, &e->contenido, &e->aula}) h = MezclarHash(h, *v);
+        return h;
     }
-    return k;
-}
+};
+struct IgualSinHueco {
+    bool operator()(const Entrada* a, const Entrada* b) const {
+        if (a->tipo != b->tipo || a->docente != b->docente) return false;
+        if (a->tipo == TipoEntrada::Ocupacion) return a->ocupacion == b->ocupacion;
+        return a->grupo == b->grupo && a->curso == b->curso && a->contenido == b->contenido && a->aula == b->aula;
+    }
+};
 
 // Keys as numbers: equal texts, equal numbers.
 class Numeros {
@@ -47,21 +45,41 @@ private:
     std::unordered_map<std::string, std::uint32_t> numeros_;
 };
 
-// The schedule's entries of one key, in file order, taken from the front.
-struct Cola {
-    std::vector<std::size_t> entradas;
-    std::size_t siguiente = 0;
+// The schedule's entries of each key, in file order, chained through siguiente; taken
+// from the front.
+constexpr std::size_t kNinguna = static_cast<std::size_t>(-1);
+struct Cadena {
+    std::size_t primera = kNinguna;
+    std::size_t ultima = kNinguna;
 };
+class Cadenas {
+public:
+    // siguiente has a place for every schedule entry; every entry belongs to one template,
+    // so the chains of one template never reach the entries of another, and the array
+    // serves them all.
+    explicit Cadenas(std::vector<std::size_t>& siguiente) : siguiente_(siguiente) {}
+    void Anadir(std::uint64_t clave, std::size_t i) {
+        auto [it, nueva] = cadenas_.try_emplace(clave);
+        if (nueva) it->second.primera = i;
+        else siguiente_[it->second.ultima] = i;
+        it->second.ultima = i;
+    }
+    // Takes the first entry of the key that no centre entry has matched yet.
+    long Tomar(std::uint64_t clave, const std::vector<bool>& emparejada) {
+        const auto it = cadenas_.find(clave);
+        if (it == cadenas_.end()) return -1;
+        std::size_t& p = it->second.primera;
+        while (p != kNinguna && emparejada[p]) p = siguiente_[p];
+        if (p == kNinguna) return -1;
+        const std::size_t i = p;
+        p = siguiente_[p];
+        return static_cast<long>(i);
+    }
 
-// Takes the first entry of the key that no centre entry has matched yet.
-long Tomar(std::unordered_map<std::uint64_t, Cola>& colas, std::uint64_t clave, const std::vector<bool>& emparejada) {
-    const auto it = colas.find(clave);
-    if (it == colas.end()) return -1;
-    Cola& c = it->second;
-    while (c.siguiente < c.entradas.size() && emparejada[c.entradas[c.siguiente]]) ++c.siguiente;
-    if (c.siguiente == c.entradas.size()) return -1;
-    return static_cast<long>(c.entradas[c.siguiente++]);
-}
+private:
+    std::unordered_map<std::uint64_t, Cadena> cadenas_;
+    std::vector<std::size_t>& siguiente_;
+};
 
 Cambio CambioDe(const Entrada& e, bool alta) {
     Cambio c;
@@ -130,18 +148,22 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     std::vector<bool> quedan(a.centro.size(), false);
     // A key with day and session is the number of the key without them and that of the
     // day and session together.
-    Numeros sinHuecoDe, huecoDe;
+    std::unordered_map<const Entrada*, std::uint32_t, HashSinHueco, IgualSinHueco> sinHuecoDe;
+    Numeros huecoDe;
     auto claves = [&](const Entrada& e, const std::string& orden) {
-        const std::uint64_t sin = sinHuecoDe.De(ClaveSinHueco(e));
+        const std::uint64_t sin =
+            sinHuecoDe.try_emplace(&e, static_cast<std::uint32_t>(sinHuecoDe.size())).first->second;
         const std::uint64_t hueco = huecoDe.De(e.dia_semana + '\0' + orden);
         return std::pair<std::uint64_t, std::uint64_t>{(sin << 32) | hueco, sin};
     };
+    std::vector<std::size_t> siguienteCon(a.horario.size(), kNinguna), siguienteSin(a.horario.size(), kNinguna);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
-        std::unordered_map<std::uint64_t, Cola> conHueco, sinHueco;
+        // Each template's keys apart, in maps as large as its own entries.
+        Cadenas conHueco(siguienteCon), sinHueco(siguienteSin);
         for (const std::size_t i : a.delHorario[p]) {
             const auto [con, sin] = claves(a.horario[i], a.orden[i]);
-            conHueco[con].entradas.push_back(i);
-            sinHueco[sin].entradas.push_back(i);
+            conHueco.Anadir(con, i);
+            sinHueco.Anadir(sin, i);
         }
         // Centre entries with day and session first, then the others.
         for (const bool completas : {true, false}) {
@@ -149,7 +171,7 @@ void CalcularCambios(const Analisis& a, Revision& r) {
                 const Entrada& e = a.centro[j];
                 if (completas != (!e.dia_semana.empty() && !e.sesion_orden.empty())) continue;
                 const auto [con, sin] = claves(e, OrdenComparable(e.sesion_orden));
-                const long i = Tomar(completas ? conHueco : sinHueco, completas ? con : sin, emparejada);
+                const long i = (completas ? conHueco : sinHueco).Tomar(completas ? con : sin, emparejada);
                 if (i < 0) {
                     quedan[j] = true;
                     continue;

@@ -6,6 +6,7 @@
 #include "common/xml.h"
 #include "transfer/centro.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace ph::revision {
@@ -87,34 +88,37 @@ std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
     return entradas;
 }
 
-namespace {
-
-std::string Juntar(std::initializer_list<const std::string*> partes) {
-    std::string clave;
-    for (const std::string* p : partes) {
-        clave += *p;
-        clave += '\0';
-    }
-    return clave;
-}
-
-}  // namespace
-
-std::string ClaveCompleta(const Entrada& e) {
-    const std::string orden = OrdenComparable(e.sesion_orden);
-    if (e.tipo == TipoEntrada::Grupo) {
-        static const std::string g = "g";
-        return Juntar({&g, &e.plantilla, &e.dia_semana, &orden, &e.hora_desde, &e.hora_hasta, &e.grupo, &e.ensenanza,
-                     &e.curso, &e.contenido, &e.docente, &e.aula, &e.idioma});
-    }
-    static const std::string o = "o";
-    return Juntar({&o, &e.plantilla, &e.dia_semana, &orden, &e.hora_desde, &e.hora_hasta, &e.docente, &e.ensenanza,
-                 &e.ocupacion});
-}
-
 std::string ClaveHueco(const Entrada& e) {
-    const std::string orden = OrdenComparable(e.sesion_orden);
-    return Juntar({&e.plantilla, &e.dia_semana, &orden});
+    return e.plantilla + '\0' + e.dia_semana + '\0' + OrdenComparable(e.sesion_orden);
+}
+
+std::size_t MezclarHash(std::size_t h, const std::string& valor) {
+    return h ^ (std::hash<std::string>{}(valor) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
+
+std::size_t HashCompleta::operator()(const EntradaCompleta& x) const {
+    const Entrada& e = *x.e;
+    std::size_t h = e.tipo == TipoEntrada::Grupo ? 1 : 2;
+    for (const std::string* v : {&e.plantilla, &e.dia_semana, x.orden, &e.hora_desde, &e.hora_hasta, &e.ensenanza,
+                                 &e.docente})
+        h = MezclarHash(h, *v);
+    if (e.tipo == TipoEntrada::Grupo)
+        for (const std::string* v : {&e.grupo, &e.curso, &e.contenido, &e.aula, &e.idioma}) h = MezclarHash(h, *v);
+    else
+        h = MezclarHash(h, e.ocupacion);
+    return h;
+}
+
+bool IgualCompleta::operator()(const EntradaCompleta& x, const EntradaCompleta& y) const {
+    const Entrada& a = *x.e;
+    const Entrada& b = *y.e;
+    if (a.tipo != b.tipo || a.plantilla != b.plantilla || a.dia_semana != b.dia_semana || *x.orden != *y.orden ||
+        a.hora_desde != b.hora_desde || a.hora_hasta != b.hora_hasta || a.ensenanza != b.ensenanza ||
+        a.docente != b.docente)
+        return false;
+    if (a.tipo == TipoEntrada::Ocupacion) return a.ocupacion == b.ocupacion;
+    return a.grupo == b.grupo && a.curso == b.curso && a.contenido == b.contenido && a.aula == b.aula &&
+           a.idioma == b.idioma;
 }
 
 }  // namespace ph::revision

@@ -5,6 +5,7 @@
 // included, except that a session order of ASCII digits compares by value ("03" = "3").
 #include "revision/revision.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,24 @@ const char* LetraDia(int indice);
 // horarios_ocupaciones, each in document order.
 std::vector<Entrada> LeerEntradas(const DocumentoXml& doc);
 
-// Keys joined with a byte that no XML attribute value can hold.
-// Every attribute of the entry's kind in the schedule file (sesion_orden by value): equal
-// keys are exact repeats.
-std::string ClaveCompleta(const Entrada& e);
-// The slot: template, day and session (by value).
+// The slot: template, day and session (by value), joined with a byte that no XML
+// attribute value can hold.
 std::string ClaveHueco(const Entrada& e);
+
+// Hashes of several values together, for keys compared field by field.
+std::size_t MezclarHash(std::size_t h, const std::string& valor);
+
+// An entry with its session order in comparable form; equal when equal in every
+// attribute of its kind in the schedule file (an exact repeat).
+struct EntradaCompleta {
+    const Entrada* e;
+    const std::string* orden;
+};
+struct HashCompleta {
+    std::size_t operator()(const EntradaCompleta& x) const;
+};
+struct IgualCompleta {
+    bool operator()(const EntradaCompleta& a, const EntradaCompleta& b) const;
+};
 
 }  // namespace ph::revision

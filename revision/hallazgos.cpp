@@ -44,9 +44,11 @@ namespace {
 // The findings of one entry, in the order of the classes.
 void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, bool diaValido, bool repetida,
                  std::vector<Hallazgo>& hallazgos) {
-    const std::string quien = DescribirEntrada(e);
+    // The entry's description is made only for an entry with findings.
+    std::string quien;
     auto anotar = [&](ClaseHallazgo clase, const std::string& motivo) {
-        hallazgos.push_back(HallazgoDeEntrada(clase, e, quien + ": " + motivo));
+        if (quien.empty()) quien = DescribirEntrada(e) + ": ";
+        hallazgos.push_back(HallazgoDeEntrada(clase, e, quien + motivo));
     };
     const bool grupo = e.tipo == TipoEntrada::Grupo;
 

@@ -4,6 +4,7 @@
 #include "revision/entradas.h"
 #include "revision/hallazgos.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -88,6 +89,8 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
     }
 }
 
+constexpr std::size_t kListaCorta = 16;
+
 void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazgos,
                       std::vector<bool>& conHallazgo) {
     Agrupacion agrupacion;
@@ -98,8 +101,18 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
         if (e.tipo != TipoEntrada::Grupo || e.aula.empty()) continue;
         Coincidencia& c = agrupacion.De(a.hueco[i], a.aula[i]);
         c.todas.push_back(i);
+        if (e.docente.empty()) continue;
+        // A room holds few teachers at once: a short list is searched, a long one indexed.
+        const std::uint32_t d = a.docente[i];
         const auto g = static_cast<std::uint64_t>(&c - agrupacion.Grupos().data());
-        if (!e.docente.empty() && contados.insert((g << 32) | a.docente[i]).second) c.docentes.push_back(a.docente[i]);
+        const bool nuevo = c.docentes.size() < kListaCorta
+                               ? std::find(c.docentes.begin(), c.docentes.end(), d) == c.docentes.end()
+                               : contados.insert((g << 32) | d).second;
+        if (!nuevo) continue;
+        c.docentes.push_back(d);
+        // The list becomes indexed when it grows long: its teachers enter the index.
+        if (c.docentes.size() == kListaCorta)
+            for (const std::uint32_t x : c.docentes) contados.insert((g << 32) | x);
     }
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.docentes.size() < 2) continue;

@@ -37,7 +37,7 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     auto numero = [](std::unordered_map<std::string, std::uint32_t>& m, const std::string& v) {
         return m.try_emplace(v, static_cast<std::uint32_t>(m.size())).first->second;
     };
-    std::unordered_set<std::string> vistas;
+    std::unordered_set<EntradaCompleta, HashCompleta, IgualCompleta> vistas;
     const std::size_t n = horario.size();
     orden.reserve(n);
     dia.reserve(n);
@@ -45,13 +45,14 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     docente.reserve(n);
     aula.reserve(n);
     repetida.reserve(n);
+    vistas.reserve(n);
     for (const Entrada& e : horario) {
         orden.push_back(OrdenComparable(e.sesion_orden));
         dia.push_back(IndiceDia(e.dia_semana));
         hueco.push_back(numero(huecos, ClaveHueco(e)));
         docente.push_back(numero(valores, e.docente));
         aula.push_back(numero(valores, e.aula));
-        repetida.push_back(!vistas.insert(ClaveCompleta(e)).second);
+        repetida.push_back(!vistas.insert({&e, &orden.back()}).second);
     }
 }
 

@@ -107,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
                    G("L", "1", "1B", "VAL", "222B", "A2")},
                   {}, {kDosSitios, "aula_en_dos_sitios P1|L|1|||||A2|"}}));
 
+// A room with many teachers at once counts each of them once, however their entries come.
+TEST(ReglasRevision, AulaConMuchosDocentesCuentaCadaUnoUnaVez) {
+    std::vector<std::string> grupos;
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (int k = 1; k <= 20; ++k)
+            grupos.push_back(G("L", "1", vuelta ? "1B" : "1A", "MAT", "T" + std::to_string(k), "A1"));
+    const DocumentoDeTexto h(Horarios(grupos));
+    const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
+    std::vector<std::string> detalles;
+    for (const Hallazgo& x : r.hallazgos)
+        if (x.clase == ClaseHallazgo::AulaEnDosSitios) detalles.push_back(x.detalle);
+    std::string esperado = "El aula «A1» tiene a la vez (plantilla «P1», día «L», sesión «1») clases de 20 docentes "
+                           "distintos: ";
+    for (int k = 1; k <= 20; ++k) esperado += (k > 1 ? ", «T" : "«T") + std::to_string(k) + "»";
+    EXPECT_EQ(detalles, std::vector<std::string>{esperado + "."});
+}
+
 // Values lose every character up to U+0020 at both ends, and nothing else.
 TEST(ReglasRevision, QuitaHastaU0020EnLosExtremos) {
     const DocumentoDeTexto h(Horarios({"plantilla='&#9;P1&#13;' dia_semana='&#10;L ' sesion_orden=' 01&#9;' "
