@@ -82,6 +82,7 @@ QString TemaDeContexto(int contexto) {
     switch (contexto) {
     case 1: return QStringLiteral("ventana_principal.html");
     case 3: return QStringLiteral("transferencias.html");
+    case 4: return QStringLiteral("revision.html");
     default: return {};
     }
 }

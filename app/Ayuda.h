@@ -19,7 +19,8 @@ int ContextoAyuda(const QWidget* w);
 QString ArchivoAyuda();
 void PonerArchivoAyuda(const QString& ruta);  // empty: back to the default
 
-// The topic of a context number: 1 the main window and the language, 3 the transfers;
+// The topic of a context number: 1 the main window and the language, 3 the transfers, 4
+// the review of the schedule;
 // empty for 0 (the contents) and for a number the help does not know.
 QString TemaDeContexto(int contexto);
 

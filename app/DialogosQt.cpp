@@ -3,7 +3,9 @@
 #include "CursoExport.h"
 #include "Modal.h"
 #include "Plantihoras.h"
+#include "RevisionHorario.h"
 
+#include "revision/revision.h"
 #include "transfer/informe.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QFileDialog>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -70,12 +73,55 @@ std::string DialogosQt::ConfirmarCurso(const std::string& cursoActual) {
 
 void DialogosQt::Mensaje(const std::string& texto) { MostrarMensaje(ventana_, Q(texto)); }
 
+namespace {
+
+// The review's counts for the details of the final message.
+QString LineasRevision(const ph::revision::Revision& r) {
+    return QStringLiteral("Revisión del horario\n  Errores: %1\n  Avisos: %2\n  Altas: %3\n  Bajas: %4\n\n")
+        .arg(r.Errores())
+        .arg(r.Avisos())
+        .arg(r.Altas())
+        .arg(r.Bajas());
+}
+
+// The line under the final message when the review found errors.
+QString AvisoErrores(std::size_t errores) {
+    if (errores == 1) return QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…».");
+    return QStringLiteral("El horario tiene %1 errores que ITACA no podrá colocar: pulse «Revisar horario…».").arg(errores);
+}
+
+}  // namespace
+
 void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe) {
-    if (!informe) {
+    if (!informe && rutaCentroRevision.empty()) {
         Mensaje(texto);
         return;
     }
-    if (MostrarFinal(ventana_, Q(texto), Q(ph::TextoResumen(*informe))) != RespuestaFinal::GuardarInforme) return;
+    QString detalles = informe ? Q(ph::TextoResumen(*informe)) : QString();
+    QString aviso;
+    std::optional<ph::revision::Revision> revision;
+    std::string rutaHorarios;
+    if (!rutaCentroRevision.empty()) {
+        rutaHorarios = ph::revision::RutaHorariosDe(rutaCentroRevision);
+        Espera(true);
+        try {
+            revision = ph::revision::RevisarArchivos(rutaCentroRevision, rutaHorarios, idiomaRevision);
+        } catch (const std::exception& e) {
+            detalles = "No se ha podido revisar el horario: " + Q(e.what()) + "\n" + detalles;
+        }
+        Espera(false);
+        if (revision) {
+            detalles = LineasRevision(*revision) + detalles;
+            if (revision->Errores() > 0) aviso = AvisoErrores(revision->Errores());
+        }
+    }
+    const RespuestaFinal respuesta = MostrarFinal(ventana_, Q(texto), detalles, revision.has_value(), aviso);
+    if (respuesta == RespuestaFinal::RevisarHorario) {
+        TRevisionHorario d(std::move(*revision), QDir::toNativeSeparators(Q(rutaHorarios)), ventana_);
+        MostrarModal(d);
+        return;
+    }
+    if (respuesta != RespuestaFinal::GuardarInforme || !informe) return;
     try {
         informe->GuardarCsv(rutaInforme);
         // The path as the system writes it (backslashes on Windows).

@@ -31,6 +31,13 @@ public:
     // before each transfer, beside the centre file).
     std::string rutaInforme;
 
+    // Set by the main window before an export: the final message then reviews the
+    // schedule file just written for this centre file (in the core), shows the review's
+    // counts in its details, a line when it found errors, and a button that opens the
+    // review window. Empty: no review.
+    std::string rutaCentroRevision;
+    std::string idiomaRevision;
+
     // The open-file dialog OpenDialogXML, starting on rutaAnterior; the chosen path, or
     // an empty text when the person cancels.
     QString PedirArchivoXml(const QString& rutaAnterior);

@@ -2,25 +2,30 @@
 
 #include "Ayuda.h"
 #include "Estilo.h"
+#include "Modal.h"
 #include "PanelDegradado.h"
+#include "RevisionHorario.h"
 
 #include "common/carpeta.h"
 #include "common/error.h"
 #include "common/ini.h"
 #include "common/texto.h"
 #include "export/exportacion.h"
+#include "revision/revision.h"
 #include "transfer/informe.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -119,6 +124,11 @@ void TMForm::CrearControles() {
     BImportar->setGeometry(96, 120, 89, 25);
     PonerContextoAyuda(BImportar, 3);
 
+    BRevisar = Boton(QIcon(), QStringLiteral("Revisar horario…"), "BRevisar", Draw3D3);
+    BRevisar->setGeometry(194, 120, 113, 25);
+    BRevisar->setToolTip(QStringLiteral("Revisa un archivo de horarios ya hecho, sin exportar de nuevo"));
+    PonerContextoAyuda(BRevisar, kContextoRevision);
+
     // Bottom panel.
     Draw3D1 = new PanelDegradado({kAbajoA, kAbajoB, kAbajoC}, this);
     Draw3D1->setObjectName("Draw3D1");
@@ -147,11 +157,13 @@ void TMForm::CrearControles() {
 
     setTabOrder(ComboBoxValCast, BExportar);
     setTabOrder(BExportar, BImportar);
-    setTabOrder(BImportar, Button1);
+    setTabOrder(BImportar, BRevisar);
+    setTabOrder(BRevisar, Button1);
     setTabOrder(Button1, BClose);
 
     connect(BExportar, &QPushButton::clicked, this, [this] { BExportarClick(); });
     connect(BImportar, &QPushButton::clicked, this, [this] { BImportarClick(); });
+    connect(BRevisar, &QPushButton::clicked, this, [this] { BRevisarClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BClose, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -159,6 +171,7 @@ void TMForm::CrearControles() {
 void TMForm::DecidirModo(const QStringList& parametros) {
     if (parametros.size() != 2) return;
     NumParametros_ = 2;
+    BRevisar->hide();  // Sesionix starts one transfer; the review comes at its end
     const std::string primero = ph::MinusculasAscii(parametros.first().toStdString());
     if (primero == "importar") {
         Draw3D2->hide();
@@ -193,9 +206,43 @@ void TMForm::BImportarClick() {
     estado_.idioma = ComboBoxValCast->currentText().toStdString();
     ph::Informe informe;
     dialogos_.rutaInforme = ph::RutaInforme(estado_.filenameXML, "exportacion");
+    // The final message reviews the schedule file the export has just written.
+    dialogos_.rutaCentroRevision = estado_.filenameXML;
+    dialogos_.idiomaRevision = estado_.idioma;
     const ph::ResultadoTransferencia r =
         ph::ExportarAItaca(estado_, ph::CarpetaIntercambio(), dialogos_, nullptr, &informe);
+    dialogos_.rutaCentroRevision.clear();
     Terminar(r);
+}
+
+void TMForm::BRevisarClick() {
+    const QString centro = dialogos_.PedirArchivoXml(filenameXML());
+    if (centro.isEmpty()) return;
+    estado_.filenameXML = centro.toStdString();
+
+    QFileDialog d(this, QStringLiteral("Seleccione el archivo de horarios para ITACA que quiere revisar"));
+    d.setObjectName("OpenDialogHorarios");
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    d.setNameFilter(QStringLiteral("*.xml"));
+    d.setDefaultSuffix(QStringLiteral("xml"));
+    d.selectFile(QString::fromStdString(ph::revision::RutaHorariosDe(estado_.filenameXML)));
+    if (MostrarModal(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    const QString horarios = QDir::toNativeSeparators(d.selectedFiles().first());
+
+    ph::revision::Revision r;
+    dialogos_.Espera(true);
+    try {
+        r = ph::revision::RevisarArchivos(estado_.filenameXML, horarios.toStdString(),
+                                          ComboBoxValCast->currentText().toStdString());
+    } catch (const std::exception& e) {
+        dialogos_.Espera(false);
+        MostrarMensaje(this, QString::fromStdString(e.what()));
+        return;
+    }
+    dialogos_.Espera(false);
+    TRevisionHorario ventana(std::move(r), horarios, this);
+    MostrarModal(ventana);
 }
 
 void TMForm::Terminar(const ph::ResultadoTransferencia& r) {

@@ -38,6 +38,7 @@ public:
     PanelDegradado* Draw3D3;
     QLabel* Label4;
     QPushButton* BImportar;
+    QPushButton* BRevisar;  // reviews a schedule file made earlier (not in command-line mode)
     PanelDegradado* Draw3D1;
     QLabel* Label1;
     QPushButton* Button1;
@@ -47,6 +48,10 @@ public:
     void BExportarClick();  // ITACA -> Sesionix
     void BImportarClick();  // Sesionix -> ITACA
     void Button1Click();    // help contents
+    // The review of a schedule file against a centre file, both chosen by the person (the
+    // schedule offered is the one the export writes beside the centre file), without
+    // running the export.
+    void BRevisarClick();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;  // writes the code in command-line mode

@@ -45,6 +45,16 @@ protected:
         for (const QString& linea : text().split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
         const QMargins m = etiqueta->contentsMargins();
         etiqueta->setMinimumWidth(ancho + m.left() + m.right() + 2 * etiqueta->margin() + 2);
+        // The line under the message stays whole too.
+        if (auto* bajo = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")); bajo && !informativeText().isEmpty()) {
+            const QFontMetrics fb(bajo->font());
+            int anchoBajo = 0;
+            for (const QString& linea : informativeText().split(QLatin1Char('\n')))
+                anchoBajo = std::max(anchoBajo, fb.horizontalAdvance(linea));
+            const QMargins mb = bajo->contentsMargins();
+            bajo->setWordWrap(false);
+            bajo->setMinimumWidth(anchoBajo + mb.left() + mb.right() + 2 * bajo->margin() + 2);
+        }
         layout()->activate();
         const int falta = kAnchoMinimoCaja - layout()->totalMinimumSize().width();
         if (falta > 0) etiqueta->setMinimumWidth(etiqueta->minimumWidth() + falta);
@@ -98,8 +108,16 @@ private:
 
 }  // namespace
 
-RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles) {
-    Caja caja(QMessageBox::NoIcon, QString::fromUtf8(kTituloAplicacion), texto, QMessageBox::Ok, padre);
+RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles, bool revisar,
+                            const QString& aviso) {
+    Caja caja(aviso.isEmpty() ? QMessageBox::NoIcon : QMessageBox::Warning, QString::fromUtf8(kTituloAplicacion), texto,
+              QMessageBox::Ok, padre);
+    if (!aviso.isEmpty()) caja.setInformativeText(aviso);
+    QPushButton* revision = nullptr;
+    if (revisar) {
+        revision = caja.addButton(QStringLiteral("&Revisar horario…"), QMessageBox::ActionRole);
+        revision->setObjectName("RevisarHorario");
+    }
     QPushButton* guardar = caja.addButton(QStringLiteral("Guardar informe…"), QMessageBox::ActionRole);
     guardar->setObjectName("GuardarInforme");
     caja.setDefaultButton(QMessageBox::Ok);
@@ -107,7 +125,7 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
     // The box's own details button, named in Spanish; its text follows what it does.
     QTextEdit* area = caja.findChild<QTextEdit*>();
     for (QAbstractButton* b : caja.buttons()) {
-        if (b == guardar || caja.standardButton(b) != QMessageBox::NoButton || !area || !area->parentWidget()) continue;
+        if (b == guardar || b == revision || caja.standardButton(b) != QMessageBox::NoButton || !area || !area->parentWidget()) continue;
         b->setObjectName("MostrarDetalles");
         b->setText(QString::fromUtf8(kMostrarDetalles));
         // The box sizes the button for its own texts: make room for ours.
@@ -133,5 +151,6 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
         area->setMinimumWidth(ancho + margen);
     }
     MostrarModal(caja);
+    if (revision && caja.clickedButton() == revision) return RespuestaFinal::RevisarHorario;
     return caja.clickedButton() == guardar ? RespuestaFinal::GuardarInforme : RespuestaFinal::Aceptar;
 }

@@ -31,6 +31,8 @@ bool Confirmar(QWidget* padre, const QString& texto);
 inline constexpr int kAnchoMinimoCaja = 260;
 
 // The message that ends a completed transfer: texto with a "Mostrar detalles…" button that
-// shows detalles, OK, and "Guardar informe…".
-enum class RespuestaFinal { Aceptar, GuardarInforme };
-RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles);
+// shows detalles, OK, and "Guardar informe…". After an export, revisar adds "Revisar
+// horario…"; a non-empty aviso is one line under the message, with the warning icon.
+enum class RespuestaFinal { Aceptar, GuardarInforme, RevisarHorario };
+RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles, bool revisar = false,
+                            const QString& aviso = {});

@@ -1,6 +1,8 @@
-// pasahorario-cli: both transfers without a window, every question answered by an option.
+// pasahorario-cli: both transfers without a window, every question answered by an option,
+// and the review of a schedule file before it goes to ITACA.
 #include "cli/opciones.h"
 #include "cli/orden_itaca_a_sesionix.h"
+#include "cli/orden_revisar.h"
 #include "cli/orden_sesionix_a_itaca.h"
 #include "cli/orden_transferencia.h"
 #include "common/plataforma.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
                 return OrdenItacaASesionix(opciones, std::cout, std::cerr).Ejecutar();
             case Orden::SesionixAItaca:
                 return OrdenSesionixAItaca(opciones, std::cout, std::cerr).Ejecutar();
+            case Orden::Revisar:
+                return OrdenRevisar(opciones, std::cout, std::cerr).Ejecutar();
         }
     } catch (const ErrorUso& e) {
         std::cerr << "pasahorario-cli: " << e.what() << "\n"

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kItacaASesionix = "itaca-a-sesionix";
 constexpr const char* kSesionixAItaca = "sesionix-a-itaca";
+constexpr const char* kRevisar = "revisar";
 
 // An option, which commands accept it and whether it takes a value.
 struct DefOpcion {
@@ -16,17 +17,23 @@ struct DefOpcion {
     bool conValor;
     bool enImportacion;  // itaca-a-sesionix
     bool enExportacion;  // sesionix-a-itaca
+    bool enRevision;     // revisar
 };
 
-constexpr std::array<DefOpcion, 8> kOpciones{{
-    {"--stemp", true, true, true},
-    {"--plantilla", true, true, true},
-    {"--idioma", true, true, true},
-    {"--curso", true, false, true},
-    {"--todas-plantillas", false, true, false},
-    {"--conservar-sin-clases", false, true, false},
-    {"--informe", true, true, true},
-    {"--simular", false, true, true},
+constexpr std::array<DefOpcion, 13> kOpciones{{
+    {"--stemp", true, true, true, false},
+    {"--plantilla", true, true, true, false},
+    {"--idioma", true, true, true, true},
+    {"--curso", true, false, true, false},
+    {"--todas-plantillas", false, true, false, false},
+    {"--conservar-sin-clases", false, true, false, false},
+    {"--informe", true, true, true, false},
+    {"--simular", false, true, true, false},
+    {"--revision", true, false, true, false},
+    {"--html", true, false, false, true},
+    {"--hallazgos", true, false, false, true},
+    {"--cambios", true, false, false, true},
+    {"--docentes", true, false, false, true},
 }};
 
 const DefOpcion* BuscarOpcion(const std::string& nombre) {
@@ -44,6 +51,22 @@ void Asignar(Opciones& o, const std::string& nombre, const std::string& valor) {
     else if (nombre == "--conservar-sin-clases") o.conservarSinClases = true;
     else if (nombre == "--informe") o.informe = valor;
     else if (nombre == "--simular") o.simular = true;
+    else if (nombre == "--revision") o.revision = valor;
+    else if (nombre == "--html") o.html = valor;
+    else if (nombre == "--hallazgos") o.hallazgos = valor;
+    else if (nombre == "--cambios") o.cambios = valor;
+    else if (nombre == "--docentes") o.docentes = valor;
+}
+
+bool Admite(const DefOpcion& d, Orden orden) {
+    switch (orden) {
+        case Orden::ItacaASesionix: return d.enImportacion;
+        case Orden::SesionixAItaca: return d.enExportacion;
+        case Orden::Revisar: return d.enRevision;
+        case Orden::Ayuda:
+        case Orden::Version: break;
+    }
+    return false;
 }
 
 // Reads the option argumentos[i] into o, for the command o.orden named by argumentos[0]; a
@@ -54,7 +77,7 @@ void LeerOpcion(Opciones& o, const std::vector<std::string>& argumentos, size_t&
     const size_t igual = a.find('=');
     const std::string nombre = a.substr(0, igual);
     const DefOpcion* d = BuscarOpcion(nombre);
-    if (!d || !(o.orden == Orden::ItacaASesionix ? d->enImportacion : d->enExportacion))
+    if (!d || !Admite(*d, o.orden))
         throw ErrorUso("la orden " + orden + " no admite la opción «" + nombre + "».");
     std::string valor;
     if (d->conValor) {
@@ -97,6 +120,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     const std::string& orden = argumentos.front();
     if (orden == kItacaASesionix) o.orden = Orden::ItacaASesionix;
     else if (orden == kSesionixAItaca) o.orden = Orden::SesionixAItaca;
+    else if (orden == kRevisar) o.orden = Orden::Revisar;
     else throw ErrorUso("orden desconocida «" + orden + "».");
 
     std::vector<std::string> archivos;
@@ -115,7 +139,15 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     }
 
     if (archivos.empty()) throw ErrorUso("falta el archivo de centro de ITACA (CENTRO.xml).");
-    if (archivos.size() > 1) throw ErrorUso("sobra el argumento «" + archivos[1] + "»: se espera un solo archivo de centro.");
+    if (o.orden == Orden::Revisar) {
+        // revisar: the centre file, then the schedule file if given.
+        if (archivos.size() > 2)
+            throw ErrorUso("sobra el argumento «" + archivos[2] +
+                           "»: se esperan el archivo de centro y, si se quiere, el archivo de horarios.");
+        if (archivos.size() == 2) o.horarios = archivos[1];
+    } else if (archivos.size() > 1) {
+        throw ErrorUso("sobra el argumento «" + archivos[1] + "»: se espera un solo archivo de centro.");
+    }
     o.centro = archivos.front();
     return o;
 }
@@ -128,6 +160,9 @@ std::string TextoAyuda() {
         "          [--informe ARCHIVO.csv] [--simular]\n"
         "  pasahorario-cli sesionix-a-itaca CENTRO.xml [--stemp CARPETA] [--plantilla CODIGO]\n"
         "          [--curso TEXTO] [--idioma TEXTO] [--informe ARCHIVO.csv] [--simular]\n"
+        "          [--revision ARCHIVO.html]\n"
+        "  pasahorario-cli revisar CENTRO.xml [HORARIOS.xml] [--idioma TEXTO] [--html ARCHIVO]\n"
+        "          [--hallazgos ARCHIVO.csv] [--cambios ARCHIVO.csv] [--docentes ARCHIVO.csv]\n"
         "  pasahorario-cli --help | --version\n"
         "\n"
         "Órdenes:\n"
@@ -136,6 +171,12 @@ std::string TextoAyuda() {
         "  sesionix-a-itaca  Lee la solución de Sesionix (SOLUC.DBF) y escribe el archivo de\n"
         "                    horarios para ITACA, ResultadoSesionix + el nombre del archivo de\n"
         "                    centro, junto a este.\n"
+        "  revisar           Revisa un archivo de horarios frente al archivo de centro antes de\n"
+        "                    subirlo a ITACA: lo que ITACA no podrá colocar (errores), lo que\n"
+        "                    conviene mirar (avisos), las altas y bajas frente al horario del\n"
+        "                    archivo de centro, y los horarios de grupos, docentes y aulas. Por\n"
+        "                    omisión revisa el archivo que escribe sesionix-a-itaca para ese\n"
+        "                    archivo de centro. No cambia ningún archivo de entrada.\n"
         "\n"
         "Opciones:\n"
         "  --stemp CARPETA         Carpeta de intercambio. Por omisión, la variable de entorno\n"
@@ -145,7 +186,8 @@ std::string TextoAyuda() {
         "                          última importación (sesionix-a-itaca; si no hay ninguna\n"
         "                          que el archivo tenga, la opción es obligatoria).\n"
         "  --idioma TEXTO          Idioma de los textos: VALENCIÁ (por omisión) o CASTELLANO.\n"
-        "                          En sesionix-a-itaca da los nombres de los días.\n"
+        "                          En sesionix-a-itaca da los nombres de los días; en revisar,\n"
+        "                          los nombres de las materias y ocupaciones de los horarios.\n"
         "  --todas-plantillas      Importa los datos de todas las plantillas (responde «Sí»).\n"
         "  --conservar-sin-clases  No quita los grupos y profesores sin clases (responde «No»).\n"
         "  --curso TEXTO           Curso escolar de la exportación. Por omisión, el del archivo.\n"
@@ -155,13 +197,23 @@ std::string TextoAyuda() {
         "  --simular               Ensayo: hace la transferencia en una carpeta temporal e\n"
         "                          informa, sin cambiar la carpeta de intercambio, la carpeta\n"
         "                          del archivo de centro ni nada más.\n"
+        "  --revision ARCHIVO.html Revisa el archivo de horarios recién escrito y guarda la\n"
+        "                          revisión en HTML; su resumen sigue al de la transferencia.\n"
+        "  --html ARCHIVO          (revisar) Guarda la revisión entera en una página HTML que se\n"
+        "                          abre en cualquier navegador y se imprime con un horario por\n"
+        "                          página.\n"
+        "  --hallazgos ARCHIVO.csv (revisar) Guarda los errores y avisos en CSV.\n"
+        "  --cambios ARCHIVO.csv   (revisar) Guarda las altas y bajas en CSV.\n"
+        "  --docentes ARCHIVO.csv  (revisar) Guarda las horas de cada docente en CSV.\n"
         "  --help                  Muestra esta ayuda.\n"
         "  --version               Muestra la versión.\n"
         "\n"
         "Las opciones también se aceptan como --opcion=VALOR.\n"
         "\n"
-        "Estado de salida: 0 transferencia completada; 1 falta la entrada o no es válida;\n"
-        "2 uso incorrecto; 3 la transferencia se detuvo por un error.\n";
+        "Estado de salida: 0 transferencia completada, o revisión sin errores (puede haber\n"
+        "avisos); 1 falta la entrada o no es válida; 2 uso incorrecto; 3 la transferencia se\n"
+        "detuvo por un error, o no se pudo guardar un archivo pedido; 4 la revisión ha\n"
+        "encontrado errores.\n";
 }
 
 }  // namespace ph::cli

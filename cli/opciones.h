@@ -7,7 +7,7 @@
 
 namespace ph::cli {
 
-enum class Orden { Ayuda, Version, ItacaASesionix, SesionixAItaca };
+enum class Orden { Ayuda, Version, ItacaASesionix, SesionixAItaca, Revisar };
 
 struct Opciones {
     Orden orden = Orden::Ayuda;
@@ -20,6 +20,13 @@ struct Opciones {
     bool conservarSinClases = false;       // --conservar-sin-clases (itaca-a-sesionix)
     std::optional<std::string> informe;    // --informe: the report as CSV
     bool simular = false;                  // --simular: a trial run that changes nothing
+    std::optional<std::string> revision;   // --revision (sesionix-a-itaca): the review as HTML
+    // revisar: the schedule file (its second file argument) and the outputs asked for.
+    std::optional<std::string> horarios;
+    std::optional<std::string> html;       // --html
+    std::optional<std::string> hallazgos;  // --hallazgos
+    std::optional<std::string> cambios;    // --cambios
+    std::optional<std::string> docentes;   // --docentes
 };
 
 // A command line that cannot be understood. Its message says why, in Spanish.

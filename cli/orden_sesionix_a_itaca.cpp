@@ -1,11 +1,13 @@
 // pasahorario-cli sesionix-a-itaca: Sesionix's solution into ITACA's schedule file.
 #include "cli/orden_sesionix_a_itaca.h"
 
+#include "cli/orden_revisar.h"
 #include "cli/simulacion.h"
 #include "common/carpeta.h"
 #include "export/exportacion.h"
 #include "export/guardar_resultado.h"
 #include "transfer/cargar_centro.h"
+#include "transfer/centro.h"
 #include "transfer/plantillas.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -70,6 +72,15 @@ void OrdenSesionixAItaca::EscribirResumen(const ResultadoTransferencia& resultad
     salida_ << "  horario_grupo:     " << resultado.entradasGrupo << " entradas" << std::endl;
     salida_ << "  horario_ocupacion: " << resultado.entradasOcupacion << " entradas" << std::endl;
     if (eleccion) salida_ << "Plantilla: " << eleccion->resultado << std::endl;
+}
+
+// The review reads the schedule file where the transfer wrote it (the trial's copy in a
+// trial run) against the centre file it was made from.
+bool OrdenSesionixAItaca::Despues(const ResultadoTransferencia& resultado) {
+    if (!opciones_.revision) return true;
+    return RevisionTrasExportar(opciones_.centro, resultado.salida,
+                                opciones_.idioma ? *opciones_.idioma : centro::kValencia, *opciones_.revision,
+                                salida_, errores_);
 }
 
 }  // namespace ph::cli

@@ -19,6 +19,8 @@ private:
     std::vector<Entrada> OtrasEntradas(const std::string& carpeta) const override;
     void EscribirResumen(const ResultadoTransferencia& resultado, const std::optional<EleccionPlantilla>& eleccion,
                          const std::string& carpeta, bool simulada) override;
+    // --revision: the review of the schedule file just written.
+    bool Despues(const ResultadoTransferencia& resultado) override;
 
     // The centre file as read to choose the template, for the transfer to work on the same
     // document; none when the template was given or the file could not be read.

@@ -26,9 +26,8 @@ int CodigoSalida(Desenlace desenlace) {
     return kSalidaError;
 }
 
-// What keeps an input file from being read, as a line naming it ("No existe el archivo de
-// centro «x.xml».", "... es una carpeta ..."); empty when it is a readable regular file.
-// que names the file's role: "el archivo de centro".
+}  // namespace
+
 std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que) {
     if (ExisteArchivo(ruta)) return {};
     const std::string nombre = "«" + ruta + "»";
@@ -40,8 +39,6 @@ std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que) 
         return "No se puede leer " + que + " " + nombre + ": no es un archivo normal.";
     return "No existe " + que + " " + nombre + ".";
 }
-
-}  // namespace
 
 int OrdenTransferencia::Ejecutar() {
     // The exchange folder: --stemp, else the environment's or the system's.
@@ -78,8 +75,12 @@ int OrdenTransferencia::Ejecutar() {
     if (ensayo) salida_ << kTextoSimulacion << std::endl;
     EscribirResumen(resultado, dialogos.Eleccion(), carpeta, ensayo.has_value());
     EscribirResumenAvisos(informe);
-    return GuardarInformePedido(informe) ? kSalidaCompletada : kSalidaError;
+    const bool informeGuardado = GuardarInformePedido(informe);
+    const bool despues = Despues(resultado);
+    return informeGuardado && despues ? kSalidaCompletada : kSalidaError;
 }
+
+bool OrdenTransferencia::Despues(const ResultadoTransferencia&) { return true; }
 
 void OrdenTransferencia::PrepararEnsayo(Simulacion&, const std::string&, EstadoVentana&) {}
 

@@ -22,6 +22,12 @@ inline constexpr int kSalidaCompletada = 0;
 inline constexpr int kSalidaFaltaEntrada = 1;  // input missing or refused
 inline constexpr int kSalidaUso = 2;
 inline constexpr int kSalidaError = 3;
+inline constexpr int kSalidaHayErrores = 4;  // revisar: the review found errors
+
+// What keeps an input file from being read, as a line naming it ("No existe el archivo de
+// centro «x.xml».", "... es una carpeta ..."); empty when it is a readable regular file.
+// que names the file's role: "el archivo de centro".
+std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que);
 
 class Simulacion;
 
@@ -62,6 +68,10 @@ protected:
     virtual void EscribirResumen(const ResultadoTransferencia& resultado,
                                  const std::optional<EleccionPlantilla>& eleccion, const std::string& carpeta,
                                  bool simulada) = 0;
+    // What a command does after a completed transfer, its summary and its report (in a
+    // trial run, while the trial's files are still there). False, with the reason on the
+    // error stream, when something asked for could not be written. By default nothing.
+    virtual bool Despues(const ResultadoTransferencia& resultado);
 
     const Opciones& opciones_;
     std::ostream& salida_;

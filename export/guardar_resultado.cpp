@@ -3,14 +3,9 @@
 // as "ResultadoSesionix" + its name. Everything outside the root stays as it was.
 #include "export/guardar_resultado.h"
 
-#include "common/carpeta.h"
 #include "transfer/centro.h"
 
 namespace ph {
-
-std::string RutaResultado(const std::string& rutaCentro) {
-    return CarpetaDe(rutaCentro) + "ResultadoSesionix" + NombreDe(rutaCentro);
-}
 
 namespace {
 

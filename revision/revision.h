@@ -116,7 +116,9 @@ struct Cambio {
     std::string ocupacion;
 };
 
-// The changes of one teacher (clave = documento) or one group (clave = group code).
+// The changes of one teacher (clave = documento) or one group (clave = group code). The
+// entries without teacher (or group) have a row of their own, with an empty clave. Rows
+// follow the centre file's order of teachers or groups, then the others as met.
 struct CambiosDe {
     std::string clave;
     std::string nombre;           // the teacher's or group's name in the centre file, if known
@@ -128,11 +130,14 @@ struct CambiosDe {
 
 enum class TipoHorario { Grupo, Docente, Aula };
 
-// One row of a timetable: a session of the template, in order, with its times.
+// One row of a timetable: a session of the template, in order, with its times. Entries
+// at a session order that the template lacks get rows of their own after the template's,
+// marked fueraDePlantilla, with the times of the first such entry.
 struct FilaSesion {
     std::string sesion_orden;
     std::string hora_desde;
     std::string hora_hasta;
+    bool fueraDePlantilla = false;
 };
 
 // What a cell shows of one entry, its texts in the order of the timetable's kind:
@@ -149,7 +154,9 @@ struct Celda {
 };
 
 // The weekly timetable of one group, teacher or room in one template: the template's days
-// as columns, its sessions in order as rows.
+// as columns, its sessions in order as rows. An entry on a valid day that the template
+// lacks adds that day's column (Monday first still); an entry on a day that is not valid
+// has no column and shows only in the findings.
 struct Horario {
     TipoHorario tipo = TipoHorario::Grupo;
     std::string plantilla;
@@ -182,11 +189,18 @@ struct Revision {
     std::size_t entradasGrupo = 0;      // entries in the schedule file
     std::size_t entradasOcupacion = 0;
 
+    // Template by template: each entry's findings in file order (group entries, then
+    // occupation entries; an entry's classes in the order of the enumeration), then the
+    // teachers and the rooms in two places at once, then the teachers without timetable.
     std::vector<Hallazgo> hallazgos;
+    // Template by template: altas in the schedule's order, then bajas in the centre file's.
     std::vector<Cambio> cambios;
     std::vector<CambiosDe> cambiosPorDocente;
     std::vector<CambiosDe> cambiosPorGrupo;
+    // Template by template: every group's, then every teacher's, then every room's with
+    // an entry on a valid day; each kind in the centre file's order, then the others as met.
     std::vector<Horario> horarios;
+    // Template by template, the teachers in the order of their timetables.
     std::vector<EstadisticaDocente> docentes;
 
     std::size_t Errores() const;

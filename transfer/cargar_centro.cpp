@@ -12,19 +12,23 @@ bool EsCentroItaca(const DocumentoXml& doc) {
     return raiz.Valido() && raiz.Nombre() == centro::kCentro;
 }
 
+std::optional<std::string> RechazoDeCentro(DocumentoXml& doc, const std::string& ruta, bool yaCargado,
+                                           const std::string& clase) {
+    if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar))
+        return "El archivo «" + ruta + "» no es un archivo XML válido: " + doc.MotivoFallo();
+    if (!EsCentroItaca(doc))
+        return "El archivo «" + ruta + "» no es " + clase + ": su elemento raíz no es «centro».";
+    return std::nullopt;
+}
+
 std::optional<ResultadoTransferencia> CargarCentro(Dialogos& dialogos, const EntradasCentro& entradas,
                                                    DocumentoXml& doc, bool yaCargado) {
     bool faltan = !ExisteArchivo(entradas.centro);
     for (const std::string& ruta : entradas.otras) faltan = faltan || !ExisteArchivo(ruta);
     if (faltan) return Terminar(dialogos, Desenlace::FaltaEntrada, entradas.siFalta);
 
-    const std::string& ruta = entradas.centro;
-    if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar))
-        return Terminar(dialogos, Desenlace::Rechazada,
-                        "El archivo «" + ruta + "» no es un archivo XML válido: " + doc.MotivoFallo());
-    if (!EsCentroItaca(doc))
-        return Terminar(dialogos, Desenlace::Rechazada,
-                        "El archivo «" + ruta + "» no es un archivo de centro de ITACA: su elemento raíz no es «centro».");
+    if (const auto rechazo = RechazoDeCentro(doc, entradas.centro, yaCargado))
+        return Terminar(dialogos, Desenlace::Rechazada, *rechazo);
     return std::nullopt;
 }
 

@@ -22,6 +22,13 @@ struct EntradasCentro {
 // Whether doc is an ITACA centre file: its root element is «centro».
 bool EsCentroItaca(const DocumentoXml& doc);
 
+// Loads ruta into doc unless yaCargado, and says why the document cannot be taken as a
+// file of ITACA's vocabulary: it is no XML, or its root is not «centro». The message names
+// the file and the problem; clase says what the file should have been ("un archivo de
+// centro de ITACA"). Nothing when doc holds such a file.
+std::optional<std::string> RechazoDeCentro(DocumentoXml& doc, const std::string& ruta, bool yaCargado = false,
+                                           const std::string& clase = "un archivo de centro de ITACA");
+
 // Checks that every input exists (an empty path counts as missing), loads the centre file
 // into doc unless yaCargado (the caller loaded it from that path, and Cargar succeeded),
 // and checks that it is an ITACA centre file. When the run cannot go on, the message is

@@ -3,6 +3,7 @@
 #include "CursoExport.h"
 #include "Modal.h"
 #include "Plantihoras.h"
+#include "RevisionHorario.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,8 +44,13 @@ int Guion::Presentar(QDialog& d) {
         archivoInicial = QDir::toNativeSeparators(f->selectedFiles().value(0));
         filtrosArchivo = f->nameFilters();
         sufijoArchivo = f->defaultSuffix();
-        if (archivo.isEmpty()) return QDialog::Rejected;
-        f->selectFile(archivo);
+        QString respuesta = archivo;
+        if (!archivos.empty()) {
+            respuesta = archivos.front();
+            archivos.pop_front();
+        }
+        if (respuesta.isEmpty()) return QDialog::Rejected;
+        f->selectFile(respuesta);
         return QDialog::Accepted;
     }
     if (auto* m = qobject_cast<QMessageBox*>(&d)) {
@@ -73,6 +79,10 @@ int Guion::Presentar(QDialog& d) {
         caja.clase = "TCurExp";
         if (enCurso) enCurso(*c);
         if (cerrarConAspa) c->close(); else c->BitBtnContinuar->click();
+    } else if (auto* r = qobject_cast<TRevisionHorario*>(&d)) {
+        caja.clase = "TRevisionHorario";
+        if (enRevision) enRevision(*r);
+        r->BCerrar->click();
     } else {
         caja.clase = d.metaObject()->className();
         d.accept();

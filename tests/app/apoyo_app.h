@@ -12,6 +12,7 @@ class QDialog;
 class QMessageBox;
 class TCurExp;
 class TPlantillas;
+class TRevisionHorario;
 
 namespace prueba_app {
 
@@ -34,17 +35,19 @@ public:
     Guion& operator=(const Guion&) = delete;
 
     QString archivo;              // the open-file dialog's answer; empty: Cancel
+    std::deque<QString> archivos; // answers to the file dialogs in turn, before archivo
     std::deque<bool> respuestas;  // answers to the confirmations, in turn ("&Sí" true); No once used up
     std::function<void(QMessageBox&)> enPregunta;     // acts on a confirmation box before it is answered
     std::function<void(TPlantillas&)> enPlantillas;  // acts on the template dialog before it closes
     std::function<void(TCurExp&)> enCurso;           // acts on the course dialog before it closes
+    std::function<void(TRevisionHorario&)> enRevision;  // acts on the review window before it closes
     // Acts on a message box with an OK button and closes it; returns what exec() would.
     // Unset, the box is answered OK.
     std::function<int(QMessageBox&)> enMensaje;
     bool cerrarConAspa = false;   // dialogs close by their close box instead of "Continuar"
 
     std::vector<Caja> cajas;
-    QString archivoInicial;       // what the open-file dialog showed selected
+    QString archivoInicial;       // what the last file dialog showed selected
     QStringList filtrosArchivo;
     QString sufijoArchivo;
 

@@ -4,20 +4,25 @@
 // main_interactivo.png, main_importar.png, main_exportar.png, plantillas_importacion.png,
 // plantillas_exportacion.png, curso.png, pregunta_todas_plantillas.png,
 // pregunta_quitar_sin_clases.png, final.png, final_detalles.png, recordatorio.png,
-// abrir_archivo.png, mensaje_corto.png.
+// abrir_archivo.png, mensaje_corto.png, final_revision.png, revision_problemas.png,
+// revision_cambios.png, revision_horarios.png.
 #include "CursoExport.h"
 #include "MainForm.h"
 #include "Modal.h"
 #include "Plantihoras.h"
+#include "RevisionHorario.h"
 #include "Traducciones.h"
 #include "apoyo/apoyo.h"
 #include "apoyo_app.h"
 
 #include "import/importacion.h"
+#include "revision/revision.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileSystemModel>
@@ -28,6 +33,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -213,6 +219,39 @@ int main(int argc, char** argv) {
         f.BImportar->click();
         if (mensajes != 2) Fallo(QString("la exportación mostró %1 mensajes, no 2").arg(mensajes));
     }
-    PonerPresentador({});
+    // The end of an export whose schedule has errors, and the review window's three tabs on
+    // a schedule with a fault of each severity.
+    {
+        PonerPresentador([&](QDialog& d) -> int {
+            auto* m = qobject_cast<QMessageBox*>(&d);
+            if (!m) return QDialog::Rejected;
+            m->show();
+            if (QAbstractButton* detalles = Boton(*m, "MostrarDetalles")) detalles->click();
+            Guardar(*m, "final_revision.png");
+            m->hide();
+            return QMessageBox::Ok;
+        });
+        MostrarFinal(nullptr, QStringLiteral("Proceso finalizado"),
+                     QStringLiteral("Revisión del horario\n  Errores: 1\n  Avisos: 2\n  Altas: 4\n  Bajas: 3\n\n"
+                                    "Sin avisos: la transferencia no ha omitido ni cambiado ningún dato.\n"),
+                     true, QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
+        PonerPresentador({});
+    }
+    try {
+        const QString horarios = prueba_app::Dato("horarios_revision.xml");
+        TRevisionHorario v(ph::revision::RevisarArchivos(centro.toStdString(), horarios.toStdString(), "VALENCIÁ"),
+                           horarios, nullptr);
+        v.show();
+        Guardar(v, "revision_problemas.png");
+        v.Pestanas->setCurrentIndex(1);
+        v.TablaCambiosPor->selectRow(0);
+        Guardar(v, "revision_cambios.png");
+        v.Pestanas->setCurrentIndex(2);
+        v.ComboTipoHorario->setCurrentIndex(1);
+        Guardar(v, "revision_horarios.png");
+        v.hide();
+    } catch (const std::exception& e) {
+        Fallo(QString("la revisión del horario de prueba falla: ") + e.what());
+    }
     return todoBien ? 0 : 1;
 }

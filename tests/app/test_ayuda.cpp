@@ -5,6 +5,7 @@
 #include "CursoExport.h"
 #include "MainForm.h"
 #include "Plantihoras.h"
+#include "RevisionHorario.h"
 #include "VentanaAyuda.h"
 #include "apoyo/apoyo.h"
 #include "apoyo_app.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -46,7 +48,7 @@ private slots:
         PonerArchivoAyuda({});
     }
 
-    // Context 1: the main window and the language; 3: the transfers.
+    // Context 1: the main window and the language; 3: the transfers; 4: the review.
     void f1EnLaVentanaPrincipal_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tema");
@@ -58,6 +60,8 @@ private slots:
         QTest::newRow("OK de ida") << "BExportar" << transferencias << tTransferencias;
         QTest::newRow("OK de vuelta") << "BImportar" << transferencias << tTransferencias;
         QTest::newRow("Salir") << "BClose" << transferencias << tTransferencias;
+        QTest::newRow("Revisar horario") << "BRevisar" << "revision.html"
+                                         << "Revisar el archivo de horarios antes de subirlo a ITACA";
     }
     void f1EnLaVentanaPrincipal() {
         QFETCH(QString, control);
@@ -102,6 +106,25 @@ private slots:
         QCOMPARE(Abierta()->TemaActual(), QString("transferencias.html"));
     }
 
+    // F1 anywhere in the review window opens the review's topic.
+    void f1EnLaRevision() {
+        Guion guion;
+        ph::revision::Revision r;
+        r.plantillas = {"MATI"};
+        TRevisionHorario v(r, QStringLiteral("horarios.xml"), nullptr);
+        v.show();
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        for (QWidget* w : QList<QWidget*>{v.TablaHallazgos, v.BCerrar}) {
+            PulsarF1En(&v, w);
+            QVERIFY(Abierta());
+            QCOMPARE(Abierta()->TemaActual(), QString("revision.html"));
+            QCOMPARE(Abierta()->Navegador->documentTitle(), QString("Revisar el archivo de horarios antes de subirlo a ITACA"));
+            delete VentanaAyudaAbierta();
+        }
+        QVERIFY(guion.Mensajes().isEmpty());
+    }
+
     void elBotonAbreElContenido() {
         ph::prueba::CarpetaTemporal dir;
         Guion guion;
@@ -118,6 +141,7 @@ private slots:
         for (int i = 0; i < v->Contenido->topLevelItemCount(); ++i) temas << v->Contenido->topLevelItem(i)->text(0);
         QCOMPARE(temas, (QStringList{"Qué hace Pasahorario", "La ventana principal y el idioma",
                                      "Las transferencias paso a paso", "El informe de la transferencia y el ensayo",
+                                     "Revisar el archivo de horarios antes de subirlo a ITACA",
                                      "Los mensajes del programa", "pasahorario-cli, para el personal de informática"}));
         QVERIFY(v->Contenido->topLevelItem(2)->childCount() > 0);
         QCOMPARE(v->Contenido->currentItem(), v->Contenido->topLevelItem(0));
@@ -136,7 +160,7 @@ private slots:
         QVERIFY(!v->BAdelante->isEnabled());
 
         // A click in the table of contents.
-        QTreeWidgetItem* mensajes = v->Contenido->topLevelItem(4);
+        QTreeWidgetItem* mensajes = v->Contenido->topLevelItem(5);
         const QRect sitio = v->Contenido->visualItemRect(mensajes);
         QTest::mouseClick(v->Contenido->viewport(), Qt::LeftButton, {}, sitio.center());
         QCOMPARE(v->TemaActual(), QString("mensajes.html"));

@@ -134,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QStringList>("orden");  // from the first control, Tab after Tab, back to it
         QTest::newRow("principal") << "principal"
-                                   << QStringList{"ComboBoxValCast", "BExportar", "BImportar", "Button1", "BClose",
+                                   << QStringList{"ComboBoxValCast", "BExportar", "BImportar", "BRevisar", "Button1", "BClose",
                                                   "ComboBoxValCast"};
         QTest::newRow("plantillas") << "plantillas"
                                     << QStringList{"ComboBoxValCast", "ComboBoxPlantilla", "ListBox1", "BitBtnContinuar",

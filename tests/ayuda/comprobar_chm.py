@@ -5,8 +5,8 @@
 
 Checks that the file opens; that every topic, the stylesheet and every picture of the
 source (AYUDA, with the pictures the build made in CAPTURAS) are in it, byte for byte;
-that context numbers 1 and 3 name the topics of the main window and of the transfers, by
-their names inside the file;
+that context numbers 1, 3 and 4 name the topics of the main window, of the transfers and of
+the review, by their names inside the file;
 that the table of contents lists every topic; that the index names only topics that are
 there; and the default topic and title. Exits 1 on any problem.
 """
@@ -18,7 +18,7 @@ import sys
 from chm import chmlib
 
 # Written out from what the help is for, not taken from its project file.
-CONTEXTOS = {1: "ventana_principal.html", 3: "transferencias.html"}
+CONTEXTOS = {1: "ventana_principal.html", 3: "transferencias.html", 4: "revision.html"}
 TEMA_INICIAL = "inicio.html"
 TITULO = "Ayuda de Pasahorario"
 

@@ -9,7 +9,9 @@ literals of every statement that makes a message (an Error thrown, a message box
 that ends with a message, the reasons appended to them, the two questions and the
 reminder). Each literal piece with letters in it, with runs of blanks made one, must
 appear in the messages topic; the titles of the report's categories must appear in the
-report's topic. A variable part of a message (a file name, a value) is not checked: the
+report's topic; the review's classes of finding (revision/clases.cpp: stable name, title,
+what it means and what to do) must appear, in the same words, in the review's topic. A
+variable part of a message (a file name, a value) is not checked: the
 help shows it as "…". Prints the missing texts and exits 1 if any is missing.
 """
 import html
@@ -17,7 +19,7 @@ import os
 import re
 import sys
 
-CARPETAS = ("common", "transfer", "import", "export", "app")
+CARPETAS = ("common", "transfer", "import", "export", "revision", "app")
 
 # What starts a statement whose literals are texts for a person.
 DISPARADORES = re.compile(
@@ -28,6 +30,8 @@ DISPARADORES = re.compile(
 
 TOPICO_MENSAJES = "mensajes.html"
 TOPICO_INFORME = "informe.html"
+TOPICO_REVISION = "revision.html"
+CLASES_REVISION = os.path.join("revision", "clases.cpp")
 
 
 def trozos(fuente):
@@ -101,6 +105,27 @@ def sentencias(fuente):
     return resultado
 
 
+def clases_revision(fuente):
+    """The review's classes as (name, [texts]): each row of the classes' table reads
+    {ClaseHallazgo::X, "name", Gravedad::G, "title", {"what it means", "what to do"}}."""
+    piezas = []
+    for tipo, valor in trozos(fuente):
+        # Adjacent literals, with only blanks between them, are one string.
+        if tipo == "codigo" and not valor.strip() and piezas and piezas[-1][0] == "cadena":
+            continue
+        if tipo == "cadena" and piezas and piezas[-1][0] == "cadena":
+            piezas[-1] = ("cadena", piezas[-1][1] + valor)
+        else:
+            piezas.append((tipo, valor))
+    clases = []
+    for k, (tipo, valor) in enumerate(piezas):
+        if tipo == "codigo" and re.search(r"\{\s*ClaseHallazgo::\w+\s*,\s*$", valor):
+            textos = [v for t, v in piezas[k + 1:k + 8] if t == "cadena"]
+            if len(textos) == 4:
+                clases.append((textos[0], textos))
+    return clases
+
+
 def normal(texto):
     return " ".join(texto.split())
 
@@ -145,11 +170,17 @@ def main():
                             tabla.setdefault(pieza, relativa)
     faltan = [(p, d) for p, d in sorted(tabla.items()) if p not in mensajes]
     faltan += [(p, d + " (tema del informe)") for p, d in sorted(categorias.items()) if p not in informe]
+    with open(os.path.join(fuentes, CLASES_REVISION), encoding="utf-8") as f:
+        clases = clases_revision(f.read())
+    revision = texto_de_html(os.path.join(ayuda, TOPICO_REVISION))
+    for nombre, textos in clases:
+        faltan += [(normal(t), f"{CLASES_REVISION}, clase {nombre} (tema de la revisión)")
+                   for t in textos if normal(t) not in revision]
     for p, d in faltan:
         print(f"falta en la ayuda: «{p}» ({d})")
-    print(f"{len(tabla)} textos de mensajes y {len(categorias)} clases de aviso del programa;"
-          f" {len(faltan)} sin ayuda.")
-    if len(tabla) < 20 or not categorias:
+    print(f"{len(tabla)} textos de mensajes, {len(categorias)} clases de aviso y {len(clases)} clases de"
+          f" hallazgo del programa; {len(faltan)} sin ayuda.")
+    if len(tabla) < 20 or not categorias or len(clases) < 10:
         print("la tabla de mensajes sale casi vacía: ¿ha cambiado la forma del código?")
         return 1
     return 1 if faltan else 0

@@ -1,5 +1,6 @@
 # Runs the benchmark script once at the smallest scale. The test fails when the script
-# ends with a non-zero status, and when its table lacks the rows of scale 1.
+# ends with a non-zero status, and when its table lacks the rows of scale 1 (both
+# transfers and the review).
 # Called as: cmake -DBENCH=... -DCOMPILACION=... -DTRABAJO=... -P ejecutar_bench.cmake
 execute_process(
   COMMAND "${BENCH}" --compilacion "${COMPILACION}" --escalas 1 --repeticiones 1 --trabajo "${TRABAJO}"
@@ -14,6 +15,12 @@ set(numero "[0-9.]+")
 set(rango "${numero} \\(${numero}–${numero}\\)")
 foreach(orden itaca-a-sesionix sesionix-a-itaca)
   if(NOT salida MATCHES "\\| 1 \\| 5\\.[0-9] MB \\| ${orden} \\| ${rango} \\| ${rango} \\| ${rango} \\| [0-9]+ \\| [0-9]+ \\| ${numero} \\|")
+    message(FATAL_ERROR "La tabla de bench/run no tiene la fila de ${orden} a escala 1:\n${salida}\n${errores}")
+  endif()
+endforeach()
+# The review's rows: both files together, the summary alone and with every output.
+foreach(orden "revisar" "revisar \\+ HTML y CSV")
+  if(NOT salida MATCHES "\\| 1 \\| [0-9.]+ MB \\| ${orden} \\| ${rango} \\| ${rango} \\| ${rango} \\| [0-9]+ \\| [0-9]+ \\| ${numero} \\|")
     message(FATAL_ERROR "La tabla de bench/run no tiene la fila de ${orden} a escala 1:\n${salida}\n${errores}")
   endif()
 endforeach()

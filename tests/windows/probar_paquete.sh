@@ -4,7 +4,10 @@
 # sample centre file (byte for byte those of the Linux build, apart from the date of the
 # header, when the Linux program is given), and Pasahorario.exe started by Sesionix as
 # "Pasahorario.exe exportar x" shows its window and, closed, leaves the completion code in
-# the ini beside it. The desktop program runs on Windows' own platform plugin, the one the
+# the ini beside it. Started as "Pasahorario.exe importar x" and driven with keys as a
+# person does, the way back ends with "Proceso finalizado" and the review's counts (read
+# back through the clipboard: Windows' message boxes copy their text on Ctrl+C), and the
+# window closes with the code 1. The desktop program runs on Windows' own platform plugin, the one the
 # package ships, on a virtual X display.
 # The further centre files (another encoding, say) are compared with Linux's tables too.
 # Usage: probar_paquete.sh EMULADOR PAQUETE.zip CENTRO.xml TRABAJO [PASAHORARIO_CLI_LINUX [CENTRO.xml...]]
@@ -104,6 +107,73 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 ini=$(tr -d '\r' < "$sesionix/Sesionix.ini")
 esperado=$'[Sesionix]\nRuta=C:\\SX19\n\n[Transformadores]\nOtro=7\nTransformado=0'
 [[ $ini == "$esperado"* ]] || falla "Sesionix.ini queda así: $ini"
+
+# Sesionix -> ITACA as Sesionix starts it, with the work tables made above and the sample
+# school's solution, driven with keys: Return on the main window and on the reminder, the
+# centre file's path typed into the open-file dialog, Return in the template and course
+# dialogs; the final box is copied with Ctrl+C and closed with Return.
+solucion=$(dirname "$centro")/SOLUC.DBF
+if [[ -f $solucion ]]; then
+  cp "$solucion" "$trabajo/stemp/SOLUC.DBF"
+  mkdir -p "$trabajo/vuelta"
+  cp "$centro" "$trabajo/vuelta/centro.xml"
+  printf '[Transformadores]\r\n' > "$sesionix/Sesionix.ini"
+  ventana_windows() { local r=${1//\//\\}; echo "Z:$r"; }
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    emulador=$1 sesionix=$2 titulo=$3 centro_win=$4 stemp_win=$5 copia=$6
+    esperar() {  # esperar TITLE: the id of a visible window of that title (regular expression)
+      local w
+      for _ in $(seq 1 240); do
+        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        if [[ -n $w ]]; then sleep 0.5; echo "$w"; return 0; fi
+        kill -0 $programa 2>/dev/null || return 1
+        sleep 0.5
+      done
+      return 1
+    }
+    tecla() {  # tecla WINDOW KEYS...
+      xdotool windowfocus --sync "$1" 2>/dev/null
+      shift
+      xdotool key --delay 100 "$@"
+    }
+    (cd "$sesionix" && PASAHORARIO_STEMP=$stemp_win exec "$emulador" Pasahorario.exe importar x) &
+    programa=$!
+    paso() { echo "FALLO: $*" >&2; "$emulador" taskkill /f /im Pasahorario.exe >/dev/null 2>&1; exit 1; }
+    w=$(esperar "^$titulo\$") || paso "no aparece la ventana «$titulo»"
+    tecla "$w" Return
+    w=$(esperar "^Pasahorario\$") || paso "no aparece el recordatorio"
+    tecla "$w" Return
+    w=$(esperar "^Seleccione Archivo XML") || paso "no aparece el diálogo de abrir archivo"
+    xdotool windowfocus --sync "$w" 2>/dev/null
+    xdotool type --delay 20 "$centro_win"
+    xdotool key Return
+    w=$(esperar "^Plantillas Horarias\$") || paso "no aparece el diálogo de la plantilla"
+    tecla "$w" Return
+    w=$(esperar "^Curso de destino\$") || paso "no aparece el diálogo del curso"
+    tecla "$w" Return
+    w=$(esperar "^Pasahorario\$") || paso "no aparece el mensaje final"
+    tecla "$w" ctrl+c
+    sleep 1
+    xclip -o -selection clipboard > "$copia" 2>/dev/null
+    tecla "$w" Return
+    for _ in $(seq 1 60); do kill -0 $programa 2>/dev/null || break; sleep 0.5; done
+    if kill -0 $programa 2>/dev/null; then
+      "$emulador" taskkill /f /im Pasahorario.exe >/dev/null 2>&1
+      paso "Pasahorario.exe no se cierra tras el mensaje final"
+    fi
+  ' _ "$emulador_gui" "$sesionix" "$titulo" "$(ventana_windows "$trabajo/vuelta/centro.xml")" \
+      "$(ventana_windows "$trabajo/stemp")" "$trabajo/final.txt" || falla "la vuelta con el programa de escritorio no ha pasado"
+  final=$(tr -d '\r' < "$trabajo/final.txt" 2>/dev/null)
+  [[ $final == *"Proceso finalizado"* ]] || falla "el mensaje final copiado no dice «Proceso finalizado»: $final"
+  for cuenta in Errores Avisos Altas Bajas; do
+    grep -Eq "^ *$cuenta: [0-9]+\$" <<<"$final" || falla "el mensaje final no da la cuenta «$cuenta» de la revisión: $final"
+  done
+  [[ -s $trabajo/vuelta/ResultadoSesionixcentro.xml ]] || falla "la vuelta no ha escrito ResultadoSesionixcentro.xml"
+  ini=$(tr -d '\r' < "$sesionix/Sesionix.ini")
+  [[ $ini == *"Transformado=1"* ]] || falla "tras la vuelta Sesionix.ini queda así: $ini"
+else
+  falla "no está la solución de ejemplo $solucion"
+fi
 
 [[ $fallos -eq 0 ]] && echo "El paquete funciona."
 [[ $fallos -eq 0 ]]

@@ -1,0 +1,85 @@
+#pragma once
+// The review window: what the core's review of a schedule file found, in three tabs
+// ("Problemas", "Cambios", "Horarios"), with buttons that save the review as HTML or open it
+// in the system's browser. It only shows a ph::revision::Revision; the review itself runs
+// in the core.
+#include "revision/revision.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTextBrowser;
+class PanelDegradado;
+
+// The help context of the review window and of the ways into it.
+inline constexpr int kContextoRevision = 4;
+
+// Hands an HTML file to the system's browser; false when none took it. Tests replace it,
+// so that no browser is started.
+using AbridorNavegador = std::function<bool(const QString& rutaHtml)>;
+void PonerAbridorNavegador(AbridorNavegador abridor);  // empty: back to the system's browser
+
+class TRevisionHorario : public QDialog {
+    Q_OBJECT
+public:
+    // rutaHorarios: the schedule file reviewed; "Guardar…" offers its name with
+    // "_revision.html" beside it.
+    TRevisionHorario(ph::revision::Revision revision, const QString& rutaHorarios, QWidget* owner);
+
+    const ph::revision::Revision& Revision() const { return r_; }
+
+    PanelDegradado* Draw3D1;
+    QLabel* LabelTitulo;
+    QLabel* LabelResumen;
+    QTabWidget* Pestanas;
+    // "Problemas"
+    QListWidget* ListaClases;
+    QCheckBox* CheckSoloErrores;
+    QTableWidget* TablaHallazgos;
+    QTextBrowser* TextoExplicacion;
+    // "Cambios"
+    QTableWidget* TablaCambiosPor;
+    QTableWidget* TablaCambios;
+    // "Horarios"
+    QComboBox* ComboTipoHorario;
+    QListWidget* ListaHorarios;
+    QLabel* LabelHorario;
+    QTableWidget* TablaHorario;
+    QLabel* LabelEstadistica;
+    // Buttons
+    QPushButton* BGuardar;
+    QPushButton* BNavegador;
+    QPushButton* BCerrar;
+
+    // The finding a row of TablaHallazgos shows (an index into Revision().hallazgos), -1
+    // for none; rows keep their finding when the table is sorted.
+    int HallazgoDeFila(int fila) const;
+
+    void CheckSoloErroresClick();
+    void TablaHallazgosChange();
+    void TablaCambiosPorChange();
+    void ComboTipoHorarioChange();
+    void ListaHorariosChange();
+    void BGuardarClick();
+    void BNavegadorClick();
+
+private:
+    QWidget* CrearProblemas();
+    QWidget* CrearCambios();
+    QWidget* CrearHorarios();
+    void LlenarHallazgos();
+    void LlenarCambiosPor();
+    void MostrarHorario(int indice);  // index into Revision().horarios; -1 clears
+
+    ph::revision::Revision r_;
+    QString rutaHorarios_;
+};

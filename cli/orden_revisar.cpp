@@ -1,0 +1,97 @@
+// pasahorario-cli revisar.
+#include "cli/orden_revisar.h"
+
+#include "cli/orden_transferencia.h"
+#include "common/error.h"
+#include "revision/revision.h"
+#include "revision/salida.h"
+#include "transfer/centro.h"
+
+#include <exception>
+#include <ostream>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace ph::cli {
+
+namespace {
+
+using Escritor = void (*)(const revision::Revision&, const std::string&);
+
+// Writes one output asked for and names it on the summary; false, with the reason on
+// errores, when it cannot.
+bool Guardar(const revision::Revision& r, Escritor escribir, const std::string& ruta, const char* que,
+             std::ostream& salida, std::ostream& errores) {
+    try {
+        escribir(r, ruta);
+    } catch (const std::exception& e) {
+        errores << e.what() << std::endl;
+        return false;
+    }
+    salida << que << ": " << ruta << std::endl;
+    return true;
+}
+
+// The two documents are millions of small libxml2 nodes. With glibc's fast bins, each
+// larger allocation or free among them makes malloc consolidate the bins again, which
+// costs the review about a third of its time; without fast bins it does not happen.
+void PrepararMemoria() {
+#if defined(__GLIBC__)
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
+}  // namespace
+
+int OrdenRevisar::Ejecutar() {
+    PrepararMemoria();
+    const std::string horarios = opciones_.horarios ? *opciones_.horarios : revision::RutaHorariosDe(opciones_.centro);
+    // Both inputs are named when missing, the centre file first.
+    bool falta = false;
+    for (const auto& [ruta, que] : {std::pair<std::string, const char*>{opciones_.centro, "el archivo de centro"},
+                                    std::pair<std::string, const char*>{horarios, "el archivo de horarios"}})
+        if (const std::string motivo = MotivoFaltaArchivo(ruta, que); !motivo.empty()) {
+            errores_ << motivo << std::endl;
+            falta = true;
+        }
+    if (falta) return kSalidaFaltaEntrada;
+
+    revision::Revision r;
+    try {
+        r = revision::RevisarArchivos(opciones_.centro, horarios,
+                                      opciones_.idioma ? *opciones_.idioma : centro::kValencia);
+    } catch (const Error& e) {
+        errores_ << e.what() << std::endl;
+        return kSalidaFaltaEntrada;
+    }
+
+    for (const std::string& linea : revision::LineasResumen(r)) salida_ << linea << std::endl;
+    bool guardado = true;
+    if (opciones_.html) guardado &= Guardar(r, revision::GuardarHtml, *opciones_.html, "Revisión", salida_, errores_);
+    if (opciones_.hallazgos)
+        guardado &= Guardar(r, revision::GuardarCsvHallazgos, *opciones_.hallazgos, "Hallazgos", salida_, errores_);
+    if (opciones_.cambios)
+        guardado &= Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, "Cambios", salida_, errores_);
+    if (opciones_.docentes)
+        guardado &= Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, "Docentes", salida_, errores_);
+    if (!guardado) return kSalidaError;
+    return r.Errores() > 0 ? kSalidaHayErrores : kSalidaCompletada;
+}
+
+bool RevisionTrasExportar(const std::string& rutaCentro, const std::string& rutaHorarios, const std::string& idioma,
+                          const std::string& rutaHtml, std::ostream& salida, std::ostream& errores) {
+    revision::Revision r;
+    try {
+        r = revision::RevisarArchivos(rutaCentro, rutaHorarios, idioma);
+    } catch (const Error& e) {
+        errores << e.what() << std::endl;
+        return false;
+    }
+    salida << "Revisión del archivo de horarios:" << std::endl;
+    for (const std::string& linea : revision::LineasResumen(r)) salida << "  " << linea << std::endl;
+    return Guardar(r, revision::GuardarHtml, rutaHtml, "Revisión", salida, errores);
+}
+
+}  // namespace ph::cli

@@ -1,0 +1,72 @@
+// What the review's writers share.
+#include "revision/salida_comun.h"
+
+#include "common/escritura_atomica.h"
+
+namespace ph::revision {
+
+void GuardarTexto(const std::string& ruta, const std::string& texto) {
+    EscrituraAtomica archivo(ruta);
+    archivo.Escribir(texto.data(), texto.size());
+    archivo.Terminar();
+}
+
+std::string NombreDia(const std::string& letra) {
+    static const char* const kDias[][2] = {{"L", "Lunes"},   {"M", "Martes"}, {"X", "Miércoles"}, {"J", "Jueves"},
+                                           {"V", "Viernes"}, {"S", "Sábado"}, {"D", "Domingo"}};
+    for (const auto& d : kDias)
+        if (letra == d[0]) return d[1];
+    return letra;
+}
+
+void AnadirEscapado(std::string& r, const std::string& texto) {
+    std::size_t desde = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char* referencia = nullptr;
+        switch (texto[i]) {
+            case '&': referencia = "&amp;"; break;
+            case '<': referencia = "&lt;"; break;
+            case '>': referencia = "&gt;"; break;
+            case '"': referencia = "&quot;"; break;
+            case '\'': referencia = "&#39;"; break;
+            default: continue;
+        }
+        r.append(texto, desde, i - desde);
+        r += referencia;
+        desde = i + 1;
+    }
+    r.append(texto, desde, std::string::npos);
+}
+
+std::string EscaparHtml(const std::string& texto) {
+    std::string r;
+    r.reserve(texto.size());
+    AnadirEscapado(r, texto);
+    return r;
+}
+
+const char* NombreTipo(TipoEntrada t) { return t == TipoEntrada::Grupo ? "grupo" : "ocupacion"; }
+
+std::string Cuenta(std::size_t n, const char* uno, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? uno : varios);
+}
+
+std::size_t ContarGravedad(const Revision& r, Gravedad g) {
+    std::size_t n = 0;
+    for (const Hallazgo& h : r.hallazgos) n += GravedadDe(h.clase) == g;
+    return n;
+}
+
+std::size_t ContarClase(const Revision& r, ClaseHallazgo c) {
+    std::size_t n = 0;
+    for (const Hallazgo& h : r.hallazgos) n += h.clase == c;
+    return n;
+}
+
+std::size_t ContarAltas(const Revision& r) {
+    std::size_t n = 0;
+    for (const Cambio& c : r.cambios) n += c.alta;
+    return n;
+}
+
+}  // namespace ph::revision
