@@ -2,7 +2,7 @@
 # package folder that the zip is made of: writes the list of the package's files, one line
 # each, as the macros InstalarArchivos and QuitarArchivos that paquete/instalador.nsi
 # includes (so that the uninstaller removes those files by name and nothing else), and runs
-# makensis.
+# makensis. QuitarCarpetas removes the package's subfolders that are left empty.
 # Input: CARPETA (package folder), NSI, MAKENSIS, ICONO, VERSION, EDITOR, TRABAJO (a folder
 # for the generated list), SALIDA (the setup program).
 file(GLOB_RECURSE archivos LIST_DIRECTORIES false RELATIVE ${CARPETA} ${CARPETA}/*)
@@ -53,14 +53,17 @@ endforeach()
 list(REMOVE_DUPLICATES subcarpetas)
 list(SORT subcarpetas)
 list(REVERSE subcarpetas)
+set(quitar_carpetas "!macro QuitarCarpetas\n")
 foreach(carpeta ${subcarpetas})
   string(REPLACE "/" "\\" carpeta_windows "${carpeta}")
-  string(APPEND quitar "  RMDir \"$INSTDIR\\${carpeta_windows}\"\n")
+  string(APPEND quitar_carpetas "  RMDir \"$INSTDIR\\${carpeta_windows}\"\n")
 endforeach()
 string(APPEND instalar "!macroend\n")
 string(APPEND quitar "!macroend\n")
+string(APPEND quitar_carpetas "!macroend\n")
 file(MAKE_DIRECTORY ${TRABAJO})
-file(WRITE ${TRABAJO}/archivos.nsh "; Generated from ${CARPETA}: the package's files.\n${instalar}\n${quitar}")
+file(WRITE ${TRABAJO}/archivos.nsh
+     "; Generated from ${CARPETA}: the package's files.\n${instalar}\n${quitar}\n${quitar_carpetas}")
 
 # Four numbers for the file's version resource.
 string(REPLACE "." ";" partes "${VERSION}")

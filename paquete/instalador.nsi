@@ -7,7 +7,7 @@
 ;   EDITOR       the publisher shown in the uninstall entry
 ;   ICONO        the program's .ico file
 ;   ARCHIVOS     the generated .nsh with the macros InstalarArchivos and QuitarArchivos,
-;                one line per file of the package
+;                one line per file of the package, and QuitarCarpetas
 ;   SALIDA       the setup program to write
 ;   AYUDA        defined when the package holds the help file ITACA.chm
 ; Nothing here creates, changes or removes Sesionix.ini, the exchange folder or any file
@@ -24,6 +24,8 @@ ManifestDPIAware true
 
 !include MUI2.nsh
 !include LogicLib.nsh
+!include StrFunc.nsh
+${StrStr}
 
 !define NOMBRE "Pasahorario"
 !define DESINSTALADOR "Desinstalar-Pasahorario.exe"
@@ -89,16 +91,34 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${EDITOR}"
 !macroend
 
 Function .onInit
-  ; /D=FOLDER on the command line has set $INSTDIR already; otherwise the first usual place
-  ; that holds a Sesionix.ini: where this program was installed before, then Sesionix's own.
+  ; /D=FOLDER on the command line has set $INSTDIR already. A folder that cannot be one (a
+  ; file stands in its path) leaves $INSTDIR empty without a word: the install stops rather
+  ; than go elsewhere.
+  ${If} $INSTDIR == ""
+    System::Call 'kernel32::GetCommandLineW() w .r0'
+    ${StrStr} $1 $0 " /D="
+    ${If} $1 != ""
+      StrCpy $1 $1 "" 4
+      MessageBox MB_OK|MB_ICONSTOP "No se puede instalar ${NOMBRE} en la carpeta$\r$\n$\r$\n$1$\r$\n$\r$\nporque no es una carpeta válida." /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+  ${EndIf}
+  ; Otherwise the first usual place that holds a Sesionix.ini: where this program was
+  ; installed before, then Sesionix's own.
   ${If} $INSTDIR == ""
     ReadRegStr $0 HKLM "${CLAVE_DESINSTALAR}" "InstallLocation"
     !insertmacro ProbarCarpeta "$0"
     !insertmacro ProbarCarpeta "C:\Sesionix"
     !insertmacro ProbarCarpeta "C:\SX19"
-    !insertmacro ProbarCarpeta "$PROGRAMFILES32\Sesionix"
+    ; Program Files of 32-bit programs first: a 64-bit setup program is told only by the
+    ; environment where that is ($PROGRAMFILES32 names the 64-bit one there).
+    ReadEnvStr $1 "ProgramFiles(x86)"
+    ${If} $1 != ""
+      !insertmacro ProbarCarpeta "$1\Sesionix"
+      !insertmacro ProbarCarpeta "$1\SX19"
+    ${EndIf}
     !insertmacro ProbarCarpeta "$PROGRAMFILES64\Sesionix"
-    !insertmacro ProbarCarpeta "$PROGRAMFILES32\SX19"
     !insertmacro ProbarCarpeta "$PROGRAMFILES64\SX19"
     ${If} $INSTDIR == ""
       StrCpy $INSTDIR "${CARPETA_PREDETERMINADA}"
@@ -172,6 +192,8 @@ Section "Uninstall"
     SetErrorLevel 2
     Abort "No se han podido quitar todos los archivos de ${NOMBRE} de $INSTDIR: cierre ${NOMBRE} y vuelva a desinstalarlo."
   ${EndIf}
+  ; A subfolder that still holds something not ours stays (and sets the error flag).
+  !insertmacro QuitarCarpetas
   SetShellVarContext all
   Delete "${MENU}\${NOMBRE}.lnk"
   Delete "${MENU}\Ayuda de ${NOMBRE}.lnk"

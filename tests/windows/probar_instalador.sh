@@ -13,6 +13,8 @@
 # - The silent uninstall leaves exactly the folder's files from before the install (the ini
 #   as the program left it) and removes the entry and the start-menu entries.
 # - An install that cannot write its folder ends with a non-zero status and no entry.
+# - Without a folder on the command line, the install goes to the first usual place that
+#   holds a Sesionix.ini, else to C:\Sesionix.
 # Runs in a Wine prefix of its own, on the current X display (under xvfb-run).
 # Usage: probar_instalador.sh EMULADOR INSTALADOR.exe PAQUETE.zip CENTRO.xml TRABAJO VERSION
 set -u
@@ -34,7 +36,9 @@ esperar_wine() { WINEPREFIX=$trabajo/wine /usr/lib/wine/wineserver -w; }
 # Wine's drive Z: is the Linux root.
 ruta_windows() { local r=${1//\//\\}; echo "Z:$r"; }
 clave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pasahorario'
-entrada() { "$wine" reg query "$clave" 2>/dev/null | tr -d '\r'; }
+# The entry's values, or nothing when there is no entry (reg then prints its message on
+# standard output).
+entrada() { local e; e=$("$wine" reg query "$clave" 2>/dev/null) && tr -d '\r' <<<"$e"; }
 # What a folder holds: "sha256  ./path" lines, sorted.
 huellas() { (cd "$1" && find . -type f -exec sha256sum {} + | sort -k 2); }
 nombres() { (cd "$1" && find . -type f | sort); }
@@ -101,6 +105,7 @@ fi
 
 # --- The programs from the installed folder.
 cp "$centro" "$trabajo/centro.xml"
+mkdir -p "$trabajo/stemp"
 (cd "$trabajo" && "$wine" "Sesionix Ñandú José/pasahorario-cli.exe" itaca-a-sesionix centro.xml --stemp stemp) \
   > "$trabajo/cli.txt" 2>&1
 estado=$?
@@ -167,6 +172,43 @@ estado=$?
 esperar_wine
 [[ $estado -ne 0 ]] || falla "una instalación que no puede escribir su carpeta termina con 0"
 [[ -z $(entrada) ]] || falla "una instalación fallida deja la entrada $clave"
+
+# --- Without /D=, the first usual place that holds a Sesionix.ini, else C:\Sesionix (which
+# is then made; the missing ini is a warning, not a refusal). Each case: the folders that
+# hold a Sesionix.ini, then the one the program must go into (all under C:).
+casos=(
+  "Program Files (x86)/Sesionix|Program Files/Sesionix>Program Files (x86)/Sesionix"
+  "Sesionix|Program Files (x86)/Sesionix>Sesionix"
+  "Program Files/Sesionix>Program Files/Sesionix"
+  ">Sesionix"
+)
+c=$trabajo/wine/drive_c
+for caso in "${casos[@]}"; do
+  IFS='|' read -r -a con_ini <<<"${caso%%>*}"
+  destino=${caso#*>}
+  for d in "${con_ini[@]}"; do
+    mkdir -p "$c/$d"
+    printf '[Sesionix]\r\n' > "$c/$d/Sesionix.ini"
+  done
+  "$wine" "$(ruta_windows "$instalador")" /S > "$trabajo/sin-carpeta.txt" 2>&1
+  estado=$?
+  esperar_wine
+  [[ $estado -eq 0 ]] || falla "sin /D= ($caso) la instalación termina con $estado"
+  [[ -f $c/$destino/Pasahorario.exe ]] || falla "sin /D= ($caso) no se instala en C:\\$destino"
+  for d in Sesionix "Program Files (x86)/Sesionix" "Program Files/Sesionix"; do
+    [[ $d == "$destino" || ! -e $c/$d/Pasahorario.exe ]] || falla "sin /D= ($caso) se instala también en C:\\$d"
+  done
+  "$wine" "$(ruta_windows "$c/$destino")\\Desinstalar-Pasahorario.exe" /S > /dev/null 2>&1
+  esperar_wine
+  restos=$(cd "$c/$destino" 2>/dev/null && find . -type f | sort | tr '\n' ' ')
+  if [[ -n ${con_ini[0]:-} ]]; then
+    [[ $restos == "./Sesionix.ini " ]] || falla "sin /D= ($caso) la desinstalación deja: $restos"
+  else
+    # A folder that the install made is gone when left empty.
+    [[ ! -e $c/$destino ]] || falla "sin /D= ($caso) la desinstalación deja C:\\$destino: $restos"
+  fi
+  for d in "${con_ini[@]}"; do rm -rf "${c:?}/$d"; done
+done
 
 # The zip stays as it was, for those who prefer it.
 [[ -s $paquete ]] || falla "no está el paquete $paquete"
