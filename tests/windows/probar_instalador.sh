@@ -98,9 +98,30 @@ kib=$(( $(valor EstimatedSize) ))
 
 # The start-menu entries, for every user: the program, and the help when the zip has it.
 menu=$trabajo/wine/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Pasahorario
-[[ -f $menu/Pasahorario.lnk ]] || falla "no está el acceso Pasahorario.lnk en el menú Inicio"
+# A shortcut (the .lnk format) names its target's full path, in UTF-16 or in the ANSI code
+# page; the program's has no arguments, so that it starts in normal mode.
+acceso() {  # acceso LNK DESTINO
+  /usr/bin/python3 - "$@" <<'EOF'
+import struct, sys
+datos = open(sys.argv[1], "rb").read()
+destino = sys.argv[2]
+if destino.encode("utf-16-le") not in datos and destino.encode("cp1252") not in datos:
+    sys.exit(f"{sys.argv[1]} no lleva a {destino}")
+if destino.endswith(".exe") and struct.unpack_from("<I", datos, 20)[0] & 0x20:
+    sys.exit(f"{sys.argv[1]} arranca el programa con argumentos")
+EOF
+}
+if [[ -f $menu/Pasahorario.lnk ]]; then
+  acceso "$menu/Pasahorario.lnk" "$(ruta_windows "$sesionix")\\Pasahorario.exe" || falla "el acceso al programa no es el debido"
+else
+  falla "no está el acceso Pasahorario.lnk en el menú Inicio"
+fi
 if [[ -f $trabajo/zip/ITACA.chm ]]; then
-  [[ -f "$menu/Ayuda de Pasahorario.lnk" ]] || falla "no está el acceso a la ayuda en el menú Inicio"
+  if [[ -f "$menu/Ayuda de Pasahorario.lnk" ]]; then
+    acceso "$menu/Ayuda de Pasahorario.lnk" "$(ruta_windows "$sesionix")\\ITACA.chm" || falla "el acceso a la ayuda no es el debido"
+  else
+    falla "no está el acceso a la ayuda en el menú Inicio"
+  fi
 fi
 
 # --- The programs from the installed folder.
