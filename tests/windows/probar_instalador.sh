@@ -99,7 +99,7 @@ kib=$(( $(valor EstimatedSize) ))
 # The start-menu entries, for every user: the program, and the help when the zip has it.
 menu=$trabajo/wine/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Pasahorario
 # A shortcut (the .lnk format) names its target's full path, in UTF-16 or in the ANSI code
-# page; the program's has no arguments, so that it starts in normal mode.
+# page; the program's starts it in its folder with no arguments (normal mode).
 acceso() {  # acceso LNK DESTINO
   /usr/bin/python3 - "$@" <<'EOF'
 import struct, sys
@@ -107,8 +107,28 @@ datos = open(sys.argv[1], "rb").read()
 destino = sys.argv[2]
 if destino.encode("utf-16-le") not in datos and destino.encode("cp1252") not in datos:
     sys.exit(f"{sys.argv[1]} no lleva a {destino}")
-if destino.endswith(".exe") and struct.unpack_from("<I", datos, 20)[0] & 0x20:
-    sys.exit(f"{sys.argv[1]} arranca el programa con argumentos")
+# Header of 76 bytes, LinkFlags at 20; then the ID list and the link information when
+# flagged, then the strings: name, relative path, working folder, arguments, icon.
+banderas = struct.unpack_from("<I", datos, 20)[0]
+pos = 76
+if banderas & 0x1:
+    pos += 2 + struct.unpack_from("<H", datos, pos)[0]
+if banderas & 0x2:
+    pos += struct.unpack_from("<I", datos, pos)[0]
+textos = {}
+for bit, nombre in ((0x4, "nombre"), (0x8, "relativa"), (0x10, "carpeta"), (0x20, "argumentos"), (0x40, "icono")):
+    if banderas & bit:
+        n = struct.unpack_from("<H", datos, pos)[0]
+        ancho = 2 if banderas & 0x80 else 1
+        texto = datos[pos + 2:pos + 2 + n * ancho].decode("utf-16-le" if ancho == 2 else "cp1252")
+        textos[nombre] = texto.rstrip("\0")  # Wine counts a final NUL in; Windows does not
+        pos += 2 + n * ancho
+if destino.endswith(".exe"):
+    if textos.get("argumentos", ""):
+        sys.exit(f"{sys.argv[1]} arranca el programa con los argumentos «{textos['argumentos']}»")
+    carpeta = destino.rsplit("\\", 1)[0]
+    if textos.get("carpeta", "").rstrip("\\").lower() != carpeta.lower():
+        sys.exit(f"{sys.argv[1]} arranca el programa en «{textos.get('carpeta', '')}», no en {carpeta}")
 EOF
 }
 if [[ -f $menu/Pasahorario.lnk ]]; then
