@@ -93,11 +93,12 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   # Alone: its virtual display must not serve the Qt Test programs that run meanwhile.
   set_tests_properties(paquete_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
   # The setup program installed silently into a Sesionix folder, used and uninstalled, in a
-  # Wine prefix of its own on a virtual display (alone, as above).
+  # Wine prefix of its own on a virtual display (alone, as above). Some 100 s on a busy
+  # machine; the limit only stops a hung Wine.
   add_test(NAME instalador_windows
            COMMAND xvfb-run -a -s "-screen 0 1024x768x24"
                    bash ${CMAKE_SOURCE_DIR}/tests/windows/probar_instalador.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
                    ${PH_INSTALADOR} ${PH_PAQUETE} ${CMAKE_SOURCE_DIR}/examples/centro.xml
                    ${CMAKE_BINARY_DIR}/prueba-instalador ${PROJECT_VERSION})
-  set_tests_properties(instalador_windows PROPERTIES TIMEOUT 400 RUN_SERIAL TRUE)
+  set_tests_properties(instalador_windows PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
 endif()
