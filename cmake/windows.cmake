@@ -99,6 +99,6 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
            COMMAND xvfb-run -a -s "-screen 0 1024x768x24"
                    bash ${CMAKE_SOURCE_DIR}/tests/windows/probar_instalador.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
                    ${PH_INSTALADOR} ${PH_PAQUETE} ${CMAKE_SOURCE_DIR}/examples/centro.xml
-                   ${CMAKE_BINARY_DIR}/prueba-instalador ${PROJECT_VERSION})
+                   ${CMAKE_BINARY_DIR}/prueba-instalador ${PROJECT_VERSION} $<TARGET_FILE:ph-retener-archivo>)
   set_tests_properties(instalador_windows PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
 endif()

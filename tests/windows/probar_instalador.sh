@@ -10,15 +10,17 @@
 #   other sections kept.
 # - Installing again over an installed copy whose files have changed puts the package's
 #   files back and touches nothing else.
+# - An uninstall that cannot remove a file fails and keeps its entry, to be run again.
 # - The silent uninstall leaves exactly the folder's files from before the install (the ini
 #   as the program left it) and removes the entry and the start-menu entries.
 # - An install that cannot write its folder ends with a non-zero status and no entry.
 # - Without a folder on the command line, the install goes to the first usual place that
 #   holds a Sesionix.ini, else to C:\Sesionix.
 # Runs in a Wine prefix of its own, on the current X display (under xvfb-run).
-# Usage: probar_instalador.sh EMULADOR INSTALADOR.exe PAQUETE.zip CENTRO.xml TRABAJO VERSION
+# RETENER is the test helper ph-retener-archivo.exe, which holds a file open.
+# Usage: probar_instalador.sh EMULADOR INSTALADOR.exe PAQUETE.zip CENTRO.xml TRABAJO VERSION RETENER
 set -u
-emulador=$1 instalador=$2 paquete=$3 centro=$4 trabajo=$5 version=$6
+emulador=$1 instalador=$2 paquete=$3 centro=$4 trabajo=$5 version=$6 retener=$7
 aqui=$(cd "$(dirname "$0")" && pwd)
 fallos=0
 falla() { echo "FALLO: $*" >&2; fallos=$((fallos + 1)); }
@@ -187,6 +189,40 @@ done
 huellas "$sesionix" | grep -v -e ' \./LEEME\.txt$' -e ' \./platforms/qwindows\.dll$' > "$trabajo/reinstalados.txt"
 cmp -s "$trabajo/antes-de-reinstalar.txt" "$trabajo/reinstalados.txt" ||
   falla "la segunda instalación ha cambiado otros archivos: $(diff "$trabajo/antes-de-reinstalar.txt" "$trabajo/reinstalados.txt")"
+
+# --- An uninstall that cannot remove one of its files (held open, as by a program still
+# running) ends with a non-zero status and keeps the entry, the start-menu entries and the
+# uninstaller, so that it can be run again. Run in place (_?=) to wait for its status, from
+# a copy whose path has no spaces; then the install is made whole again.
+fifo=$trabajo/retener.fifo
+mkfifo "$fifo"
+"$wine" "$(ruta_windows "$retener")" "$(ruta_windows "$sesionix")\\LEEME.txt" exclusivo \
+  < "$fifo" > "$trabajo/retener.txt" 2>/dev/null &
+retenedor=$!
+exec 3>"$fifo"
+for _ in $(seq 1 240); do
+  grep -q S "$trabajo/retener.txt" && break
+  kill -0 $retenedor 2>/dev/null || break
+  sleep 0.5
+done
+if grep -q S "$trabajo/retener.txt"; then
+  cp "$sesionix/Desinstalar-Pasahorario.exe" "$trabajo/desinstalar.exe"
+  "$wine" cmd /c "$(ruta_windows "$trabajo/desinstalar.exe") /S _?=$(ruta_windows "$sesionix")" > /dev/null 2>&1
+  estado=$?
+  [[ $estado -ne 0 ]] || falla "una desinstalación que no ha podido quitar un archivo termina con 0"
+  [[ -n $(entrada) ]] || falla "una desinstalación que no ha podido quitar un archivo borra la entrada"
+  [[ -f $sesionix/Desinstalar-Pasahorario.exe ]] || falla "una desinstalación incompleta borra el desinstalador"
+  [[ -f $menu/Pasahorario.lnk ]] || falla "una desinstalación incompleta borra el acceso del menú Inicio"
+  [[ -f $sesionix/Sesionix.ini ]] || falla "una desinstalación incompleta borra Sesionix.ini"
+else
+  falla "ph-retener-archivo no ha podido abrir LEEME.txt"
+fi
+exec 3>&-
+wait $retenedor
+esperar_wine
+"$wine" cmd /c "$(ruta_windows "$instalador") /S /D=$(ruta_windows "$sesionix")" > /dev/null 2>&1 ||
+  falla "la instalación tras una desinstalación incompleta falla"
+esperar_wine
 
 # --- Silent uninstall: what was there before the install stays (the ini as the program
 # left it), and nothing else.
