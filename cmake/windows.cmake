@@ -61,6 +61,27 @@ add_custom_target(paquete_windows ALL
   VERBATIM)
 add_dependencies(paquete_windows ${PH_DEPENDENCIAS_PAQUETE})
 
+# The setup program Pasahorario-<version>-instalar.exe, made by Debian's makensis from the
+# same folder as the zip: it installs exactly what the zip holds.
+find_program(PH_MAKENSIS makensis NO_CMAKE_FIND_ROOT_PATH)
+if(NOT PH_MAKENSIS)
+  message(FATAL_ERROR "No se encuentra makensis, que hace el instalador: instale el paquete de Debian nsis "
+                      "(scripts/dependencias).")
+endif()
+set(PH_INSTALADOR ${CMAKE_BINARY_DIR}/Pasahorario-${PROJECT_VERSION}-instalar.exe)
+add_custom_target(instalador_windows ALL
+  COMMAND ${CMAKE_COMMAND}
+          -DCARPETA=${CMAKE_BINARY_DIR}/paquete-windows -DNSI=${CMAKE_SOURCE_DIR}/paquete/instalador.nsi
+          -DMAKENSIS=${PH_MAKENSIS} -DICONO=${CMAKE_SOURCE_DIR}/app/icono/pasahorario.ico
+          -DVERSION=${PROJECT_VERSION} "-DEDITOR=Proyecto Pasahorario"
+          -DTRABAJO=${CMAKE_BINARY_DIR}/instalador -DSALIDA=${PH_INSTALADOR}
+          -P ${CMAKE_SOURCE_DIR}/cmake/instalador_windows.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/instalador_windows.cmake ${CMAKE_SOURCE_DIR}/paquete/instalador.nsi
+  BYPRODUCTS ${PH_INSTALADOR}
+  COMMENT "Instalador ${PH_INSTALADOR}"
+  VERBATIM)
+add_dependencies(instalador_windows paquete_windows)
+
 # The package unpacked as a school installs it, under Wine. PASAHORARIO_CLI_LINUX names the
 # Linux build's pasahorario-cli, whose tables the Windows one must equal byte for byte.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
@@ -71,4 +92,13 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
                    ${CMAKE_SOURCE_DIR}/tests/data/xml/centro_sin_declaracion_1252.xml)
   # Alone: its virtual display must not serve the Qt Test programs that run meanwhile.
   set_tests_properties(paquete_windows PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+  # The setup program installed silently into a Sesionix folder, used and uninstalled, in a
+  # Wine prefix of its own on a virtual display (alone, as above). Some 100 s on a busy
+  # machine; the limit only stops a hung Wine.
+  add_test(NAME instalador_windows
+           COMMAND xvfb-run -a -s "-screen 0 1024x768x24"
+                   bash ${CMAKE_SOURCE_DIR}/tests/windows/probar_instalador.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
+                   ${PH_INSTALADOR} ${PH_PAQUETE} ${CMAKE_SOURCE_DIR}/examples/centro.xml
+                   ${CMAKE_BINARY_DIR}/prueba-instalador ${PROJECT_VERSION} $<TARGET_FILE:ph-retener-archivo>)
+  set_tests_properties(instalador_windows PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE)
 endif()

@@ -80,30 +80,8 @@ fi
 emulador_gui=$trabajo/wine-ejecutar
 sed "s#WINEPREFIX='[^']*'#WINEPREFIX='$trabajo/wine'#" "$emulador" > "$emulador_gui"
 chmod +x "$emulador_gui"
-titulo="Exportar e importar datos entre Sesionix e ITACA"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  emulador=$1 sesionix=$2 titulo=$3
-  (cd "$sesionix" && exec "$emulador" Pasahorario.exe exportar x) &
-  programa=$!
-  visto=0
-  for _ in $(seq 1 240); do
-    if xwininfo -root -tree 2>/dev/null | grep -qF "$titulo"; then visto=1; break; fi
-    kill -0 $programa 2>/dev/null || break
-    sleep 0.5
-  done
-  if [[ $visto == 1 ]]; then
-    "$emulador" taskkill /im Pasahorario.exe >/dev/null 2>&1
-  else
-    echo "FALLO: no aparece la ventana «$titulo»" >&2
-  fi
-  for _ in $(seq 1 60); do kill -0 $programa 2>/dev/null || break; sleep 0.5; done
-  if kill -0 $programa 2>/dev/null; then
-    echo "FALLO: Pasahorario.exe no se cierra" >&2
-    "$emulador" taskkill /f /im Pasahorario.exe >/dev/null 2>&1
-    exit 1
-  fi
-  [[ $visto == 1 ]]
-' _ "$emulador_gui" "$sesionix" "$titulo" || falla "el programa de escritorio no ha pasado"
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  bash "$(dirname "$0")/cerrar_como_sesionix.sh" "$emulador_gui" "$sesionix" || falla "el programa de escritorio no ha pasado"
 ini=$(tr -d '\r' < "$sesionix/Sesionix.ini")
 esperado=$'[Sesionix]\nRuta=C:\\SX19\n\n[Transformadores]\nOtro=7\nTransformado=0'
 [[ $ini == "$esperado"* ]] || falla "Sesionix.ini queda así: $ini"
