@@ -91,6 +91,7 @@ esperado=$'[Sesionix]\nRuta=C:\\SX19\n\n[Transformadores]\nOtro=7\nTransformado=
 # centre file's path typed into the open-file dialog, Return in the template and course
 # dialogs; the final box is copied with Ctrl+C and closed with Return.
 solucion=$(dirname "$centro")/SOLUC.DBF
+titulo="Exportar e importar datos entre Sesionix e ITACA"
 if [[ -f $solucion ]]; then
   cp "$solucion" "$trabajo/stemp/SOLUC.DBF"
   mkdir -p "$trabajo/vuelta"
