@@ -5,9 +5,10 @@
 # header, when the Linux program is given), and Pasahorario.exe started by Sesionix as
 # "Pasahorario.exe exportar x" shows its window and, closed, leaves the completion code in
 # the ini beside it. Started as "Pasahorario.exe importar x" and driven with keys as a
-# person does, the way back ends with "Proceso finalizado" and the review's counts (read
-# back through the clipboard: Windows' message boxes copy their text on Ctrl+C), and the
-# window closes with the code 1. The desktop program runs on Windows' own platform plugin, the one the
+# person does, with one lesson of the solution given an unknown teacher, the way back ends
+# with "Proceso finalizado", the review's counts and its one error (read back through the
+# clipboard: Windows' message boxes copy their text on Ctrl+C); "Revisar horario…" opens
+# the review, and once it is closed the window closes with the code 1. The desktop program runs on Windows' own platform plugin, the one the
 # package ships, on a virtual X display.
 # The further centre files (another encoding, say) are compared with Linux's tables too.
 # Usage: probar_paquete.sh EMULADOR PAQUETE.zip CENTRO.xml TRABAJO [PASAHORARIO_CLI_LINUX [CENTRO.xml...]]
@@ -94,6 +95,10 @@ solucion=$(dirname "$centro")/SOLUC.DBF
 titulo="Exportar e importar datos entre Sesionix e ITACA"
 if [[ -f $solucion ]]; then
   cp "$solucion" "$trabajo/stemp/SOLUC.DBF"
+  # One lesson of the solution gets a teacher code that the work tables do not have: the
+  # schedule file then carries an entry without teacher, an error the review must report.
+  /usr/bin/python3 "$(dirname "$0")/docente_desconocido.py" "$trabajo/stemp/SOLUC.DBF" NOHAYPROF ||
+    falla "no se ha podido cambiar el docente de una clase de la solución"
   mkdir -p "$trabajo/vuelta"
   cp "$centro" "$trabajo/vuelta/centro.xml"
   printf '[Transformadores]\r\n' > "$sesionix/Sesionix.ini"
@@ -134,7 +139,10 @@ if [[ -f $solucion ]]; then
     tecla "$w" ctrl+c
     sleep 1
     xclip -o -selection clipboard > "$copia" 2>/dev/null
-    tecla "$w" Return
+    # "Revisar horario…" opens the review; closed with Escape, the program ends.
+    tecla "$w" alt+r
+    w=$(esperar "^Revisión del horario\$") || paso "«Revisar horario…» no abre la revisión"
+    tecla "$w" Escape
     for _ in $(seq 1 60); do kill -0 $programa 2>/dev/null || break; sleep 0.5; done
     if kill -0 $programa 2>/dev/null; then
       "$emulador" taskkill /f /im Pasahorario.exe >/dev/null 2>&1
@@ -144,6 +152,9 @@ if [[ -f $solucion ]]; then
       "$(ventana_windows "$trabajo/stemp")" "$trabajo/final.txt" || falla "la vuelta con el programa de escritorio no ha pasado"
   final=$(tr -d '\r' < "$trabajo/final.txt" 2>/dev/null)
   [[ $final == *"Proceso finalizado"* ]] || falla "el mensaje final copiado no dice «Proceso finalizado»: $final"
+  [[ $final == *"El horario tiene 1 error que ITACA no podrá colocar"* ]] ||
+    falla "el mensaje final no avisa del error de la revisión: $final"
+  grep -Eq "^ *Errores: 1\$" <<<"$final" || falla "el mensaje final no cuenta 1 error: $final"
   for cuenta in Errores Avisos Altas Bajas; do
     grep -Eq "^ *$cuenta: [0-9]+\$" <<<"$final" || falla "el mensaje final no da la cuenta «$cuenta» de la revisión: $final"
   done
