@@ -177,4 +177,22 @@ long EnteroDeTexto(const std::string& texto) {
     return (texto[ini] == '-') ? -long(valor) : long(valor);
 }
 
+std::string Rellenar(std::string_view plantilla, std::initializer_list<std::string_view> valores) {
+    std::string texto;
+    texto.reserve(plantilla.size() + 64);
+    auto valor = valores.begin();
+    size_t desde = 0;
+    for (size_t marca = plantilla.find("{}"); marca != std::string_view::npos; marca = plantilla.find("{}", desde)) {
+        if (valor == valores.end())
+            throw Error(TipoError::Interno, "Faltan valores para el texto «" + std::string(plantilla) + "».");
+        texto.append(plantilla.substr(desde, marca - desde));
+        texto.append(*valor++);
+        desde = marca + 2;
+    }
+    if (valor != valores.end())
+        throw Error(TipoError::Interno, "Sobran valores para el texto «" + std::string(plantilla) + "».");
+    texto.append(plantilla.substr(desde));
+    return texto;
+}
+
 }  // namespace ph

@@ -2,7 +2,9 @@
 // Text helpers shared by both transfers. Texts are UTF-8 std::string; lengths, positions
 // and counts are in 16-bit code units, as the stored formats count characters.
 // A blank is U+0020 alone.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace ph {
 
@@ -33,5 +35,10 @@ std::string AUtf8(const std::u16string& texto);
 // Whole decimal number with optional leading blanks and sign, as the frame stage reads
 // session orders and times. Throws ph::Error naming the text when it is not one.
 long EnteroDeTexto(const std::string& texto);
+
+// A catalogue's text with each "{}" replaced, in order, by the next value: the catalogues
+// of messages mark their variable parts so. Throws ph::Error (Interno) when the number of
+// values is not the number of marks.
+std::string Rellenar(std::string_view plantilla, std::initializer_list<std::string_view> valores);
 
 }  // namespace ph

@@ -3,10 +3,17 @@
 // answers.
 #include "apoyo/proceso.h"
 #include "common/carpeta.h"
+#include "common/error.h"
 #include "transfer/dialogos.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace ph {
+// GoogleTest shows an error's kind by its name.
+inline void PrintTo(TipoError tipo, std::ostream* os) { *os << NombreTipo(tipo); }
+}  // namespace ph
 
 namespace ph::prueba {
 

@@ -85,3 +85,21 @@ TEST(Texto, EnteroDeTexto) {
         EXPECT_NE(std::string(e.what()).find("8:"), std::string::npos);
     }
 }
+
+TEST(Texto, RellenarPoneCadaValorEnSuMarcaEnOrden) {
+    EXPECT_EQ(Rellenar("La tabla «{}» no tiene el campo «{}».", {"PROF.DBF", "NOMBRE"}),
+              "La tabla «PROF.DBF» no tiene el campo «NOMBRE».");
+    EXPECT_EQ(Rellenar("{}{}", {"a", "b"}), "ab");
+    EXPECT_EQ(Rellenar("Proceso finalizado", {}), "Proceso finalizado");
+    // A value that holds a mark is not filled again.
+    EXPECT_EQ(Rellenar("«{}» y «{}»", {"{}", "x"}), "«{}» y «x»");
+    for (auto [plantilla, n] : {std::pair{"«{}» y «{}»", 1}, std::pair{"«{}»", 2}, std::pair{"sin marca", 1}}) {
+        try {
+            if (n == 1) Rellenar(plantilla, {"uno"});
+            else Rellenar(plantilla, {"uno", "dos"});
+            ADD_FAILURE() << plantilla;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Tipo(), TipoError::Interno) << plantilla;
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#include "common/error.h"
+
+namespace ph {
+
+const char* NombreTipo(TipoError tipo) {
+    switch (tipo) {
+        case TipoError::FaltaEntrada: return "FaltaEntrada";
+        case TipoError::EntradaRechazada: return "EntradaRechazada";
+        case TipoError::TablaEnUso: return "TablaEnUso";
+        case TipoError::FormatoIncorrecto: return "FormatoIncorrecto";
+        case TipoError::DatoNoValido: return "DatoNoValido";
+        case TipoError::NoSePuedeLeer: return "NoSePuedeLeer";
+        case TipoError::NoSePuedeEscribir: return "NoSePuedeEscribir";
+        case TipoError::Uso: return "Uso";
+        case TipoError::Interno: return "Interno";
+    }
+    return "?";
+}
+
+}  // namespace ph
