@@ -251,21 +251,29 @@ void TMForm::Terminar(const ph::ResultadoTransferencia& r) {
     ListBoxPlanti->clear();
     for (const std::string& linea : estado_.ListBoxPlanti) ListBoxPlanti->addItem(QString::fromStdString(linea));
 
-    switch (r.desenlace) {
-    case ph::Desenlace::Completada:
+    if (r.completada) {
         CodigoResultado_ = 1;
         BExportar->setEnabled(false);
         BImportar->setEnabled(false);
         if (NumParametros_ == 2) close();
-        break;
-    case ph::Desenlace::FaltaEntrada:
-    case ph::Desenlace::Rechazada:
+        return;
+    }
+    switch (r.tipo) {
+    case ph::TipoError::FaltaEntrada:
+    case ph::TipoError::EntradaRechazada:
+        // Refused before anything was touched: Sesionix learns it from the code -1.
         if (NumParametros_ == 2) {
             CodigoResultado_ = -1;
             close();
         }
         break;
-    case ph::Desenlace::Error:
+    case ph::TipoError::TablaEnUso:
+    case ph::TipoError::FormatoIncorrecto:
+    case ph::TipoError::DatoNoValido:
+    case ph::TipoError::NoSePuedeLeer:
+    case ph::TipoError::NoSePuedeEscribir:
+    case ph::TipoError::Uso:
+    case ph::TipoError::Interno:
         break;  // the window stays as it was, ready for another try
     }
 }

@@ -63,7 +63,7 @@ Medida Medir(DialogosQt& dialogos, const std::string& centro, const std::string&
     const ph::ResultadoTransferencia r = ph::ImportarDeItaca(estado, carpeta, dialogos, &informe);
     const Medida m{std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(),
                    double(std::clock() - cpu) / CLOCKS_PER_SEC};
-    if (r.desenlace != ph::Desenlace::Completada) {
+    if (!r.completada) {
         std::fprintf(stderr, "la transferencia no se completó: %s\n", r.mensaje.c_str());
         std::exit(1);
     }

@@ -16,17 +16,22 @@ namespace ph::cli {
 
 namespace {
 
-int CodigoSalida(Desenlace desenlace) {
-    switch (desenlace) {
-        case Desenlace::Completada: return kSalidaCompletada;
-        case Desenlace::FaltaEntrada:
-        case Desenlace::Rechazada: return kSalidaFaltaEntrada;
-        case Desenlace::Error: break;
+}  // namespace
+
+int CodigoSalida(TipoError tipo) {
+    switch (tipo) {
+        case TipoError::FaltaEntrada:
+        case TipoError::EntradaRechazada: return kSalidaFaltaEntrada;
+        case TipoError::Uso: return kSalidaUso;
+        case TipoError::TablaEnUso:
+        case TipoError::FormatoIncorrecto:
+        case TipoError::DatoNoValido:
+        case TipoError::NoSePuedeLeer:
+        case TipoError::NoSePuedeEscribir:
+        case TipoError::Interno: break;
     }
     return kSalidaError;
 }
-
-}  // namespace
 
 std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que) {
     if (ExisteArchivo(ruta)) return {};
@@ -69,8 +74,10 @@ int OrdenTransferencia::Ejecutar() {
         Transferir(estado, ensayo ? ensayo->Carpeta() : carpeta, dialogos, informe);
     if (ensayo) errores_ << ensayo->Real(mensajesEnsayo.str()) << std::flush;
     // The window's message names no file: say which one.
-    if (resultado.desenlace == Desenlace::FaltaEntrada) NombrarEntradasQueFaltan(carpeta);
-    if (resultado.desenlace != Desenlace::Completada) return CodigoSalida(resultado.desenlace);
+    if (!resultado.completada) {
+        if (resultado.tipo == TipoError::FaltaEntrada) NombrarEntradasQueFaltan(carpeta);
+        return CodigoSalida(resultado.tipo);
+    }
 
     if (ensayo) salida_ << kTextoSimulacion << std::endl;
     EscribirResumen(resultado, dialogos.Eleccion(), carpeta, ensayo.has_value());

@@ -24,6 +24,9 @@ inline constexpr int kSalidaUso = 2;
 inline constexpr int kSalidaError = 3;
 inline constexpr int kSalidaHayErrores = 4;  // revisar: the review found errors
 
+// The exit status of a command that ended on an error of this kind.
+int CodigoSalida(TipoError tipo);
+
 // What keeps an input file from being read, as a line naming it ("No existe el archivo de
 // centro «x.xml».", "... es una carpeta ..."); empty when it is a readable regular file.
 // que names the file's role: "el archivo de centro".

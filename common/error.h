@@ -8,15 +8,17 @@
 
 namespace ph {
 
+// The first two end a run before anything is touched (exit status 1, completion code -1
+// in Sesionix's mode); the others stop a run that had started (exit status 3).
 enum class TipoError {
-    FaltaEntrada,       // an input file or folder does not exist, or is a folder, not a file
-    EntradaRechazada,   // an input file exists but is not what the command reads
+    FaltaEntrada,       // the command's input (centre file, solution, exchange folder) is missing
+    EntradaRechazada,   // the command's input exists but is not what the command reads
     TablaEnUso,         // another program holds the table or file
     FormatoIncorrecto,  // a table or file is damaged, or of a format that is not read
     DatoNoValido,       // a value that does not fit its field, or is not of its type
-    NoSePuedeLeer,      // the system refused a read
-    NoSePuedeEscribir,  // the system refused a write: a table, the schedule file, a report
-    Uso,                // a command line that cannot be understood
+    NoSePuedeLeer,      // a file the run needs cannot be opened or read: missing, a folder, refused
+    NoSePuedeEscribir,  // a table, the schedule file or a report cannot be written
+    Uso,                // a command line that cannot be understood (exit status 2)
     Interno,            // the program used its own parts wrongly: a fault to report
 };
 

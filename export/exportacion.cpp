@@ -126,10 +126,12 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
         r.entradasGrupo = long(h.grupos.size());
         r.entradasOcupacion = long(h.ocupaciones.size());
         return r;
+    } catch (const Error& e) {
+        return Terminar(dialogos, e);
     } catch (const std::exception& e) {
-        return Terminar(dialogos, Desenlace::Error, e.what());
+        return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos, Desenlace::Error, "Error desconocido al exportar «" + ruta + "».");
+        return Terminar(dialogos, Error(TipoError::Interno, "Error desconocido al exportar «" + ruta + "»."));
     }
 }
 

@@ -62,10 +62,12 @@ ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string&
         ResultadoTransferencia r = Finalizar(dialogos, informe);
         r.filas = ContarFilas(carpeta);
         return r;
+    } catch (const Error& e) {
+        return Terminar(dialogos, e);
     } catch (const std::exception& e) {
-        return Terminar(dialogos, Desenlace::Error, e.what());
+        return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos, Desenlace::Error, "Error desconocido al transformar «" + ruta + "».");
+        return Terminar(dialogos, Error(TipoError::Interno, "Error desconocido al transformar «" + ruta + "»."));
     }
 }
 

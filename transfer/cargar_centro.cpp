@@ -25,10 +25,10 @@ std::optional<ResultadoTransferencia> CargarCentro(Dialogos& dialogos, const Ent
                                                    DocumentoXml& doc, bool yaCargado) {
     bool faltan = !ExisteArchivo(entradas.centro);
     for (const std::string& ruta : entradas.otras) faltan = faltan || !ExisteArchivo(ruta);
-    if (faltan) return Terminar(dialogos, Desenlace::FaltaEntrada, entradas.siFalta);
+    if (faltan) return Terminar(dialogos, Error(TipoError::FaltaEntrada, entradas.siFalta));
 
     if (const auto rechazo = RechazoDeCentro(doc, entradas.centro, yaCargado))
-        return Terminar(dialogos, Desenlace::Rechazada, *rechazo);
+        return Terminar(dialogos, Error(TipoError::EntradaRechazada, *rechazo));
     return std::nullopt;
 }
 

@@ -2,17 +2,17 @@
 
 namespace ph {
 
-ResultadoTransferencia Terminar(Dialogos& dialogos, Desenlace desenlace, const std::string& mensaje) {
+ResultadoTransferencia Terminar(Dialogos& dialogos, const Error& error) {
     ResultadoTransferencia r;
-    r.desenlace = desenlace;
-    r.mensaje = mensaje;
-    dialogos.Mensaje(mensaje);
+    r.tipo = error.Tipo();
+    r.mensaje = error.what();
+    dialogos.Mensaje(r.mensaje);
     return r;
 }
 
 ResultadoTransferencia Finalizar(Dialogos& dialogos, const Informe* informe) {
     ResultadoTransferencia r;
-    r.desenlace = Desenlace::Completada;
+    r.completada = true;
     r.mensaje = "Proceso finalizado";
     dialogos.Finalizado(r.mensaje, informe);
     return r;

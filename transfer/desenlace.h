@@ -1,5 +1,6 @@
 #pragma once
 // How both transfer drivers end a run and keep the wait cursor.
+#include "common/error.h"
 #include "transfer/dialogos.h"
 #include "transfer/resultado.h"
 
@@ -21,8 +22,9 @@ private:
     Dialogos& d_;
 };
 
-// A run that ends without completing: its message is shown and handed back.
-ResultadoTransferencia Terminar(Dialogos& dialogos, Desenlace desenlace, const std::string& mensaje);
+// A run that ends without completing: the error's message is shown and handed back with
+// its kind.
+ResultadoTransferencia Terminar(Dialogos& dialogos, const Error& error);
 
 // The end of a completed transfer: "Proceso finalizado", with the report when there is one.
 ResultadoTransferencia Finalizar(Dialogos& dialogos, const Informe* informe);

@@ -1,20 +1,20 @@
 #pragma once
 // How a transfer ended, for the programs that drive the core.
+#include "common/error.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace ph {
 
-enum class Desenlace {
-    Completada,    // "Proceso finalizado"; completion code 1
-    FaltaEntrada,  // the input file (or the solution) does not exist; code -1 in command-line mode
-    Rechazada,     // the centre file is not a readable ITACA centre file; code -1 in command-line mode
-    Error,         // an error stopped the transfer; code unchanged
-};
-
+// A completed run shows "Proceso finalizado" (completion code 1). One that did not complete
+// ended on an error whose kind says why: the command's input missing or refused (the run
+// stopped before anything was touched; code -1 in command-line mode), or something that
+// stopped the transfer (code unchanged).
 struct ResultadoTransferencia {
-    Desenlace desenlace = Desenlace::Error;
+    bool completada = false;
+    TipoError tipo = TipoError::Interno;  // why the run did not complete
     std::string mensaje;  // the message shown ("Proceso finalizado", the refusal, the error's own text)
     // Rows per work table after a completed import, in the order the transfer builds them.
     std::vector<std::pair<std::string, long>> filas;

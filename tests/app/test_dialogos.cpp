@@ -36,7 +36,7 @@ namespace {
     guion.fijarPlantilla = true;
     guion.plantilla = plantilla;
     auto r = ph::ImportarDeItaca(estado, carpeta, guion);
-    if (r.desenlace == ph::Desenlace::Completada) return {};
+    if (r.completada) return {};
     return "la importación de «" + centro + "» no se completó: " + QString::fromStdString(r.mensaje);
 }
 

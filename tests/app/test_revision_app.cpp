@@ -166,8 +166,7 @@ class PruebaRevisionApp : public QObject {
             ph::EstadoVentana estado;
             estado.filenameXML = centro.toStdString();
             ph::prueba::DialogosGuion respuestas;
-            QCOMPARE(int(ph::ImportarDeItaca(estado, Ruta("STEMP").toStdString(), respuestas).desenlace),
-                     int(ph::Desenlace::Completada));
+            QVERIFY(ph::ImportarDeItaca(estado, Ruta("STEMP").toStdString(), respuestas).completada);
         }
         QCOMPARE(ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}),
                  0);

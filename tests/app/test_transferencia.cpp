@@ -135,7 +135,7 @@ private slots:
             ph::EstadoVentana estado;
             estado.filenameXML = Centro().toStdString();
             ph::prueba::DialogosGuion respuestas;
-            QCOMPARE(int(ph::ImportarDeItaca(estado, Stemp(), respuestas).desenlace), int(ph::Desenlace::Completada));
+            QVERIFY(ph::ImportarDeItaca(estado, Stemp(), respuestas).completada);
             std::string salida;
             QCOMPARE(ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Stemp()}, &salida), 0);
         }

@@ -233,7 +233,7 @@ TEST_F(GeneradorCentro, LaTransferenciaHallaLasRarezasDeLasExportacionesReales) 
     EstadoVentana estado;
     estado.filenameXML = s1;
     ResultadoTransferencia r = ImportarDeItaca(estado, stemp.ruta(), dialogos);
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
 
     auto columna = [&](const char* tabla, const char* campo) {
         std::multiset<std::string> valores;

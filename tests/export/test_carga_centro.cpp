@@ -37,7 +37,7 @@ struct CasoCarga {
     const char* nombre;
     bool existe;            // whether the centre file is written at all
     std::string contenido;  // its bytes
-    Desenlace desenlace;
+    TipoError tipo;
     // The message of each direction; "@" stands for the centre file's path.
     std::string importacion;
     std::string exportacion;
@@ -71,7 +71,8 @@ TEST_P(CargaDelCentro, TerminaConElMensajeDeCadaSentidoSinEscribirNada) {
         esperado = ConRuta(c.exportacion, centro);
     }
 
-    EXPECT_EQ(r.desenlace, c.desenlace);
+    EXPECT_FALSE(r.completada);
+    EXPECT_EQ(r.tipo, c.tipo);
     EXPECT_EQ(r.mensaje, esperado);
     EXPECT_EQ(d.mensajes, std::vector<std::string>{esperado});
     EXPECT_EQ(d.plantillasPedidas, 0);
@@ -93,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CargaDelCentro,
     ::testing::Combine(
         ::testing::Values(
-            CasoCarga{"NoExiste", false, "", Desenlace::FaltaEntrada, "No existe archivo",
+            CasoCarga{"NoExiste", false, "", TipoError::FaltaEntrada, "No existe archivo",
                       "No existe archivo XML o Solución."},
-            CasoCarga{"TextoQueNoEsXml", true, "codigo;denominacion\n46000001;IES\n", Desenlace::Rechazada, kNoEsXml,
+            CasoCarga{"TextoQueNoEsXml", true, "codigo;denominacion\n46000001;IES\n", TipoError::EntradaRechazada, kNoEsXml,
                       kNoEsXml},
-            CasoCarga{"OtraRaiz", true, "<?xml version=\"1.0\"?>\n<escuela codigo=\"1\"/>\n", Desenlace::Rechazada,
+            CasoCarga{"OtraRaiz", true, "<?xml version=\"1.0\"?>\n<escuela codigo=\"1\"/>\n", TipoError::EntradaRechazada,
                       kOtraRaiz, kOtraRaiz}),
         ::testing::Values(Sentido::Importacion, Sentido::Exportacion)),
     [](const auto& info) {
@@ -119,7 +120,7 @@ TEST(CargaDelCentro, UnDocumentoYaCargadoQueNoEsDeCentroSeRechaza) {
 
     const ResultadoTransferencia r = ExportarAItaca(estado, stemp.ruta(), d, &cargado);
 
-    EXPECT_EQ(r.desenlace, Desenlace::Rechazada);
+    EXPECT_EQ(r.tipo, TipoError::EntradaRechazada);
     EXPECT_EQ(r.mensaje, "El archivo «" + centro +
                              "» no es un archivo de centro de ITACA: su elemento raíz no es «centro».");
     EXPECT_EQ(Nombres(stemp.ruta()), std::set<std::string>{"SOLUC.DBF"});

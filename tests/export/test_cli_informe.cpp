@@ -341,7 +341,7 @@ TEST_F(CliInforme, ArchivoDeHorariosIgualConYSinInforme) {
         dialogos.plantilla = "MATI";
         EstadoVentana estado;
         estado.filenameXML = ruta;
-        EXPECT_EQ(ExportarAItaca(estado, stemp.ruta(), dialogos, nullptr, informe).desenlace, Desenlace::Completada);
+        EXPECT_TRUE(ExportarAItaca(estado, stemp.ruta(), dialogos, nullptr, informe).completada);
         std::string xml = LeerArchivo((fs::path(ruta).parent_path() / "ResultadoSesionixcentro.xml").string());
         const size_t desde = xml.find("fecha_exportacion=\"");
         EXPECT_NE(desde, std::string::npos);

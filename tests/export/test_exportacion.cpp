@@ -155,7 +155,7 @@ TEST_F(Exportacion, EscribeElArchivoDeHorariosJuntoAlDeCentro) {
 
     ResultadoTransferencia r = Exportar();
 
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     EXPECT_EQ(r.mensaje, "Proceso finalizado");
     EXPECT_EQ(r.salida, salida());
     EXPECT_EQ(r.entradasGrupo, 2);
@@ -313,7 +313,7 @@ TEST_F(Exportacion, BorraLosTemporalesQueDejoUnaEjecucionInterrumpida) {
     EscribirArchivo(stemp / ".DIASHORAST.DBF.q7W8e", "de otro");
     Informe informe;
     const ResultadoTransferencia r = ExportarAItaca(estado, stemp.ruta(), dialogos, nullptr, &informe);
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     EXPECT_FALSE(std::filesystem::exists(RutaNativa(stemp / ".DIASHORAST.DBF.q7W8e9")));
     EXPECT_EQ(LeerArchivo(stemp / ".DIASHORAST.DBF.q7W8e"), "de otro");
     std::vector<std::string> anotados;
@@ -330,7 +330,7 @@ TEST_F(Exportacion, LaFechaEsLaDelCierreDelDialogoDelCurso) {
 
     ResultadoTransferencia r = Exportar();
 
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     DocumentoXml leido;
     ASSERT_TRUE(leido.Cargar(salida())) << leido.MotivoFallo();
     EsperarFecha(leido.Raiz().Atributo("fecha_exportacion"), "29/03/2026 04:01:30");
@@ -342,7 +342,7 @@ TEST_F(Exportacion, SinPlantillaElMarcoQuedaVacioYElArchivoSinEntradas) {
 
     ResultadoTransferencia r = Exportar();
 
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     EXPECT_EQ(r.entradasGrupo, 0);
     EXPECT_EQ(r.entradasOcupacion, 0);
     EXPECT_TRUE(FilasMarco().empty());
@@ -353,7 +353,7 @@ TEST_F(Exportacion, SinPlantillaElMarcoQuedaVacioYElArchivoSinEntradas) {
 TEST_F(Exportacion, LaSolucionSeEncuentraSinMirarMayusculas) {
     EscribirSoluc(stemp / "soluc.dbf", {kLeccion});
     ResultadoTransferencia r = Exportar();
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     EXPECT_EQ(r.entradasGrupo, 1);
 }
 
@@ -375,7 +375,7 @@ TEST_P(FaltaEntrada, AvisaYNoTocaNada) {
 
     ResultadoTransferencia r = Exportar();
 
-    EXPECT_EQ(r.desenlace, Desenlace::FaltaEntrada);
+    EXPECT_EQ(r.tipo, TipoError::FaltaEntrada);
     EXPECT_EQ(r.mensaje, "No existe archivo XML o Solución.");
     EXPECT_EQ(dialogos.sucesos, std::vector<std::string>{"mensaje"});
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{"No existe archivo XML o Solución."});
@@ -416,7 +416,7 @@ TEST_P(Rechazo, SeRechazaSinTocarNada) {
 
     ResultadoTransferencia r = Exportar();
 
-    EXPECT_EQ(r.desenlace, Desenlace::Rechazada);
+    EXPECT_EQ(r.tipo, TipoError::EntradaRechazada);
     EXPECT_NE(r.mensaje.find(centro()), std::string::npos) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     EXPECT_EQ(dialogos.plantillasPedidas, 0);
@@ -456,7 +456,7 @@ TEST_P(ErrorDeTablas, TerminaSinArchivoYConTodasLasTablasCerradas) {
         r = Exportar();
     }
 
-    EXPECT_EQ(r.desenlace, Desenlace::Error);
+    EXPECT_FALSE(r.completada);
     EXPECT_NE(r.mensaje.find(GetParam().enElMensaje), std::string::npos) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     ASSERT_GE(dialogos.sucesos.size(), 3u);
@@ -500,7 +500,7 @@ TEST_F(Exportacion, UnaCarpetaConElNombreDeLaSalidaImpideGuardar) {
 
     ResultadoTransferencia r = Exportar();
 
-    EXPECT_EQ(r.desenlace, Desenlace::Error);
+    EXPECT_FALSE(r.completada);
     EXPECT_NE(r.mensaje.find("ResultadoSesionixcentro.xml"), std::string::npos) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     EXPECT_TRUE(fs::is_directory(salida()));
@@ -540,7 +540,7 @@ TEST_F(Exportacion, UnGuardadoFallidoDejaIntactoElArchivoAnterior) {
     std::signal(SIGXFSZ, senal);
 #endif
 
-    EXPECT_EQ(r.desenlace, Desenlace::Error) << r.mensaje;
+    EXPECT_FALSE(r.completada) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     EXPECT_EQ(LeerArchivo(salida()), anterior);
     std::vector<std::string> nombres;

@@ -47,7 +47,7 @@ TEST(LecturaUnica, AmbasTransferenciasDanAlDialogoElCentroCargado) {
     DialogosQueMiran importar;
     EstadoVentana estado;
     estado.filenameXML = kEjemplo;
-    ASSERT_EQ(ImportarDeItaca(estado, stemp.ruta(), importar).desenlace, Desenlace::Completada);
+    ASSERT_TRUE(ImportarDeItaca(estado, stemp.ruta(), importar).completada);
     EXPECT_EQ(importar.conDocumento, 1);
     EXPECT_EQ(importar.codigosVistos, codigos);
 
@@ -59,7 +59,7 @@ TEST(LecturaUnica, AmbasTransferenciasDanAlDialogoElCentroCargado) {
     exportar.fijarPlantilla = true;
     exportar.plantilla = codigos.front();
     estado.filenameXML = centro;
-    ASSERT_EQ(ExportarAItaca(estado, stemp.ruta(), exportar).desenlace, Desenlace::Completada);
+    ASSERT_TRUE(ExportarAItaca(estado, stemp.ruta(), exportar).completada);
     EXPECT_EQ(exportar.conDocumento, 1);
     EXPECT_EQ(exportar.codigosVistos, codigos);
 }
@@ -71,7 +71,7 @@ TEST(LecturaUnica, LaExportacionTrabajaSobreElDocumentoQueRecibe) {
     DialogosGuion d;
     EstadoVentana estado;
     estado.filenameXML = kEjemplo;
-    ASSERT_EQ(ImportarDeItaca(estado, stemp.ruta(), d).desenlace, Desenlace::Completada);
+    ASSERT_TRUE(ImportarDeItaca(estado, stemp.ruta(), d).completada);
     std::filesystem::copy_file(RutaNativa(Unir(PH_EJEMPLOS, "SOLUC.DBF")), RutaNativa(stemp / "SOLUC.DBF"));
 
     const std::string centro = entrada / "centro.xml";
@@ -91,7 +91,7 @@ TEST(LecturaUnica, LaExportacionTrabajaSobreElDocumentoQueRecibe) {
     e.plantilla = estado.resultado;
     estado.filenameXML = centro;
     ResultadoTransferencia r = ExportarAItaca(estado, stemp.ruta(), e, &cargado);
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     DocumentoXml horario;
     ASSERT_TRUE(horario.Cargar(r.salida));
     EXPECT_EQ(horario.Raiz().Atributo("codigo"), AllTrim(codigo));

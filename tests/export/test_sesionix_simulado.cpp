@@ -151,7 +151,7 @@ TEST_F(SesionixSimulado, SuSolucionSeExportaEntera) {
 
     ResultadoTransferencia r = ExportarAItaca(estado, dir.ruta(), dialogos);
 
-    ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+    ASSERT_TRUE(r.completada) << r.mensaje;
     EXPECT_EQ(r.entradasGrupo, 7);
     EXPECT_EQ(r.entradasOcupacion, 2);
 }

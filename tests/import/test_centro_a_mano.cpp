@@ -206,7 +206,7 @@ protected:
         estado.filenameXML = centro;
         DialogosGuion dialogos;
         ResultadoTransferencia r = ImportarDeItaca(estado, carpetas_->stemp.ruta(), dialogos);
-        ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+        ASSERT_TRUE(r.completada) << r.mensaje;
         ASSERT_EQ(estado.resultado, "PL1");
         ASSERT_EQ(dialogos.preguntas.size(), 2u) << "both questions are asked";
     }
@@ -238,7 +238,7 @@ TEST(CentroAManoInterrumpido, ElMarcoNoSeHaceAntesQueLasAsignaciones) {
     estado.filenameXML = centro;
     DialogosGuion dialogos;
     ResultadoTransferencia r = ImportarDeItaca(estado, stemp.ruta(), dialogos);
-    EXPECT_EQ(r.desenlace, Desenlace::Error) << r.mensaje;
+    EXPECT_FALSE(r.completada) << r.mensaje;
     for (const char* antes : {"PROFT.DBF", "CURSOST.DBF", "GRUPOST.DBF", "ASIGNOMT.DBF", "AULAT.DBF"})
         EXPECT_TRUE(std::filesystem::is_regular_file(stemp / antes)) << antes;
     EXPECT_FALSE(std::filesystem::exists(stemp / "DIASHORAST.DBF"));

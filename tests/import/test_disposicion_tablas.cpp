@@ -137,7 +137,7 @@ protected:
         estado.filenameXML = kEjemplo;
         DialogosGuion dialogos;
         ResultadoTransferencia r = ImportarDeItaca(estado, stemp_->ruta(), dialogos);
-        ASSERT_EQ(r.desenlace, Desenlace::Completada) << r.mensaje;
+        ASSERT_TRUE(r.completada) << r.mensaje;
     }
     static void TearDownTestSuite() {
         delete stemp_;

@@ -60,7 +60,7 @@ TEST(Importacion, ArchivoQueFaltaNoTocaNada) {
     DialogosGuion d;
     EstadoVentana estado;  // no file chosen yet: empty path
     auto r = ImportarDeItaca(estado, stemp.ruta(), d);
-    EXPECT_EQ(r.desenlace, Desenlace::FaltaEntrada);
+    EXPECT_EQ(r.tipo, TipoError::FaltaEntrada);
     ASSERT_EQ(d.mensajes.size(), 1u);
     EXPECT_EQ(d.mensajes[0], "No existe archivo");
     EXPECT_FALSE(ExisteArchivo(stemp / "PROFT.DBF"));
@@ -74,7 +74,7 @@ TEST(Importacion, ArchivosQueNoSonDeCentroSeRechazanAntesDeTocarTablas) {
         CrearTablaTrabajo(e.stemp.ruta(), TablaPROFT());
         const std::string antes = LeerArchivo(e.stemp / "PROFT.DBF");
         e.Correr(contenido);
-        EXPECT_EQ(e.r.desenlace, Desenlace::Rechazada) << contenido;
+        EXPECT_EQ(e.r.tipo, TipoError::EntradaRechazada) << contenido;
         EXPECT_NE(e.r.mensaje.find("centro.xml"), std::string::npos) << e.r.mensaje;
         EXPECT_EQ(e.dialogos.plantillasPedidas, 0);
         EXPECT_EQ(LeerArchivo(e.stemp / "PROFT.DBF"), antes);
@@ -85,7 +85,7 @@ TEST(Importacion, ArchivosQueNoSonDeCentroSeRechazanAntesDeTocarTablas) {
 TEST(Importacion, EjecucionCompletaSinPlantillasNoPideNingunaYHaceTodasLasTablas) {
     Ejecucion e;
     e.Correr("<centro codigo=\"1\"/>");
-    EXPECT_EQ(e.r.desenlace, Desenlace::Completada);
+    EXPECT_TRUE(e.r.completada);
     EXPECT_EQ(e.dialogos.plantillasPedidas, 0);
     EXPECT_TRUE(e.dialogos.preguntas.empty());
     ASSERT_EQ(e.dialogos.mensajes.back(), "Proceso finalizado");
@@ -96,7 +96,7 @@ TEST(Importacion, EjecucionCompletaSinPlantillasNoPideNingunaYHaceTodasLasTablas
 TEST(Importacion, UnErrorDetieneLaEjecucionConSuMensajeYDejaTablasValidas) {
     Ejecucion e;
     e.Correr(kCentroMinimo);  // template MATI, whose second session has a bad start time
-    ASSERT_EQ(e.r.desenlace, Desenlace::Error);
+    ASSERT_FALSE(e.r.completada);
     EXPECT_NE(e.r.mensaje.find("HORA_"), std::string::npos) << e.r.mensaje;
     EXPECT_EQ(e.dialogos.mensajes.back(), e.r.mensaje);
     // Every earlier stage completed (the teacher without classes was pruned without a
@@ -120,7 +120,7 @@ TEST(Importacion, LaPlantillaElegidaLlegaALasEtapasYSeHaceLaPregunta) {
     e.dialogos.plantilla = "VESP";
     e.dialogos.idioma = "CASTELLANO";
     e.Correr(kCentroMinimo);
-    ASSERT_EQ(e.r.desenlace, Desenlace::Completada) << e.r.mensaje;
+    ASSERT_TRUE(e.r.completada) << e.r.mensaje;
     EXPECT_EQ(e.estado.resultado, "VESP");
     EXPECT_EQ(e.estado.turno_plant, "T");
     EXPECT_EQ(e.estado.idioma, "CASTELLANO");
@@ -140,7 +140,7 @@ TEST(Importacion, EleccionCanceladaConservaElArchivoAnterior) {
     // The window's state outlives a run: a new run with the same path reuses the file.
     Ejecucion e;
     e.Correr("<centro/>");
-    ASSERT_EQ(e.r.desenlace, Desenlace::Completada);
+    ASSERT_TRUE(e.r.completada);
     auto r = ImportarDeItaca(e.estado, e.stemp.ruta(), e.dialogos);
-    EXPECT_EQ(r.desenlace, Desenlace::Completada);
+    EXPECT_TRUE(r.completada);
 }

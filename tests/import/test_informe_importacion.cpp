@@ -121,9 +121,9 @@ TEST_P(InformeImportacion, AnotaLoQueCambiaYDejaLasTablasIguales) {
     std::filesystem::create_directory(RutaNativa(dir / "sin-informe"));
     std::filesystem::create_directory(RutaNativa(dir / "con-informe"));
 
-    ASSERT_EQ(Importar(centro, dir / "sin-informe", c.respuestas, nullptr).desenlace, Desenlace::Completada);
+    ASSERT_TRUE(Importar(centro, dir / "sin-informe", c.respuestas, nullptr).completada);
     Informe informe;
-    ASSERT_EQ(Importar(centro, dir / "con-informe", c.respuestas, &informe).desenlace, Desenlace::Completada);
+    ASSERT_TRUE(Importar(centro, dir / "con-informe", c.respuestas, &informe).completada);
 
     EXPECT_EQ(PorCategoria(informe), c.avisos);
     std::string textos;
@@ -255,7 +255,7 @@ TEST(InformeImportacionCuentas, UnAvisoPorPlantillaConSusLineas) {
     EscribirArchivo(centro, Centro({{"horarios_grupo", {Linea("MAT1", "111A", "A1", "VESP"), Linea("X", "Y", "Z", "VESP"),
                                                         Linea("MAT1", "111A", "A1", "NOCT"), Linea("X", "Y", "Z", "VESP")}}}));
     Informe informe;
-    ASSERT_EQ(Importar(centro, dir.ruta(), {}, &informe).desenlace, Desenlace::Completada);
+    ASSERT_TRUE(Importar(centro, dir.ruta(), {}, &informe).completada);
     std::map<std::string, long> cuentas;
     for (const Aviso& a : informe.Avisos()) cuentas[a.elemento] = a.cantidad;
     EXPECT_EQ(cuentas, (std::map<std::string, long>{{"horario_grupo de la plantilla «VESP»", 3},
@@ -267,10 +267,8 @@ TEST(InformeImportacionEjemplo, LasTablasDelEjemploSonLasMismas) {
     for (const Respuestas& r : {Respuestas{}, kTodas}) {
         CarpetaTemporal sin, con;
         Informe informe;
-        ASSERT_EQ(Importar(Unir(PH_EJEMPLOS, "centro.xml"), sin.ruta(), r, nullptr).desenlace,
-                  Desenlace::Completada);
-        ASSERT_EQ(Importar(Unir(PH_EJEMPLOS, "centro.xml"), con.ruta(), r, &informe).desenlace,
-                  Desenlace::Completada);
+        ASSERT_TRUE(Importar(Unir(PH_EJEMPLOS, "centro.xml"), sin.ruta(), r, nullptr).completada);
+        ASSERT_TRUE(Importar(Unir(PH_EJEMPLOS, "centro.xml"), con.ruta(), r, &informe).completada);
         for (const std::string& tabla : NombresTablasTrabajo())
             EXPECT_EQ(SinFecha(RutaTabla(con.ruta(), tabla)), SinFecha(RutaTabla(sin.ruta(), tabla))) << tabla;
     }

@@ -50,7 +50,7 @@ class Interrupciones : public ::testing::Test {
 protected:
     void SetUp() override {
         DialogosGuion d;
-        ASSERT_EQ(ImportarEjemplo(anterior.ruta(), d).desenlace, Desenlace::Completada) << d.mensajes.back();
+        ASSERT_TRUE(ImportarEjemplo(anterior.ruta(), d).completada) << d.mensajes.back();
         completas = Volcados(anterior.ruta());
         fs::copy_file(RutaNativa(Unir(PH_EJEMPLOS, "SOLUC.DBF")), RutaNativa(anterior / "SOLUC.DBF"));
     }
@@ -88,12 +88,12 @@ TEST_F(Interrupciones, UnaEscrituraFallidaEnCadaPunto) {
             TablaDbf t;  // nobody holds it any more
             EXPECT_NO_THROW(t.Abrir(stemp / nombre, true)) << nombre;
         }
-        if (r.desenlace == Desenlace::Completada) {
+        if (r.completada) {
             // Past the last write: the fault never came.
             EXPECT_EQ(Volcados(stemp.ruta()), completas);
             break;
         }
-        EXPECT_EQ(r.desenlace, Desenlace::Error);
+        EXPECT_FALSE(r.completada);
         const std::string tabla = TablaDelMensaje(r.mensaje, stemp.ruta());
         EXPECT_TRUE(EsTablaDeIntercambio(tabla)) << r.mensaje;
         tablasDetenidas.insert(tabla);
@@ -101,7 +101,7 @@ TEST_F(Interrupciones, UnaEscrituraFallidaEnCadaPunto) {
 
         // The next run starts from what the stopped one left and completes.
         DialogosGuion otra;
-        ASSERT_EQ(ImportarEjemplo(stemp.ruta(), otra).desenlace, Desenlace::Completada) << otra.mensajes.back();
+        ASSERT_TRUE(ImportarEjemplo(stemp.ruta(), otra).completada) << otra.mensajes.back();
         EXPECT_EQ(Volcados(stemp.ruta()), completas);
     }
     // The write points reached every stage: each work table was being written at one.
@@ -136,7 +136,7 @@ TEST_F(Interrupciones, LaSiguienteEjecucionBorraSoloLosTemporalesAbandonados) {
 
     DialogosGuion d;
     Informe informe;
-    ASSERT_EQ(ImportarEjemplo(stemp.ruta(), d, &informe).desenlace, Desenlace::Completada) << d.mensajes.back();
+    ASSERT_TRUE(ImportarEjemplo(stemp.ruta(), d, &informe).completada) << d.mensajes.back();
 
     const auto despues = ContenidoDe(stemp.ruta());
     for (const std::string& n : abandonados) EXPECT_EQ(despues.count(n), 0u) << n;
