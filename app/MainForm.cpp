@@ -190,6 +190,10 @@ void TMForm::PedirArchivo() {
     if (!elegido.isEmpty()) estado_.filenameXML = elegido.toStdString();
 }
 
+// BExportar runs ITACA -> Sesionix, the transfer the core calls the import (import/,
+// ImportarDeItaca); BImportar runs Sesionix -> ITACA, the export. The buttons keep their
+// Delphi-era names, which read the other way round: exporting ITACA's data, importing
+// Sesionix's solution.
 void TMForm::BExportarClick() {
     PedirArchivo();
     estado_.idioma = ComboBoxValCast->currentText().toStdString();
