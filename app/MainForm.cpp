@@ -12,6 +12,7 @@
 #include "common/texto.h"
 #include "export/exportacion.h"
 #include "revision/revision.h"
+#include "transfer/idioma.h"
 #include "transfer/informe.h"
 
 #include <QCloseEvent>
@@ -96,7 +97,7 @@ void TMForm::CrearControles() {
     ComboBoxValCast->setObjectName("ComboBoxValCast");
     ComboBoxValCast->setEditable(true);
     ComboBoxValCast->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxValCast->addItems({QStringLiteral("VALENCIÁ"), QStringLiteral("CASTELLANO")});
+    ComboBoxValCast->addItems({QString::fromUtf8(ph::kIdiomaValencia), QString::fromUtf8(ph::kIdiomaCastellano)});
     ComboBoxValCast->setCurrentText(QString::fromStdString(estado_.idioma));
     ComboBoxValCast->setFont(FuenteNegrita());
     ComboBoxValCast->setGeometry(168, 68, 133, ComboBoxValCast->sizeHint().height());

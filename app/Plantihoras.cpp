@@ -6,6 +6,7 @@
 
 #include "common/carpeta.h"
 #include "common/texto.h"
+#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     ComboBoxValCast->setObjectName("ComboBoxValCast");
     ComboBoxValCast->setEditable(true);
     ComboBoxValCast->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxValCast->addItems({QStringLiteral("VALENCIÁ"), QStringLiteral("CASTELLANO")});
+    ComboBoxValCast->addItems({QString::fromUtf8(ph::kIdiomaValencia), QString::fromUtf8(ph::kIdiomaCastellano)});
     ComboBoxValCast->setFont(FuenteNegrita());
     ComboBoxValCast->setGeometry(205, 6, 133, ComboBoxValCast->sizeHint().height());
     PonerContextoAyuda(ComboBoxValCast, 1);

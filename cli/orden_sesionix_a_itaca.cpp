@@ -7,7 +7,7 @@
 #include "export/exportacion.h"
 #include "export/guardar_resultado.h"
 #include "transfer/cargar_centro.h"
-#include "transfer/centro.h"
+#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -79,7 +79,7 @@ void OrdenSesionixAItaca::EscribirResumen(const ResultadoTransferencia& resultad
 bool OrdenSesionixAItaca::Despues(const ResultadoTransferencia& resultado) {
     if (!opciones_.revision) return true;
     return RevisionTrasExportar(opciones_.centro, resultado.salida,
-                                opciones_.idioma ? *opciones_.idioma : centro::kValencia, *opciones_.revision,
+                                opciones_.idioma ? *opciones_.idioma : kIdiomaValencia, *opciones_.revision,
                                 salida_, errores_);
 }
 
