@@ -15,8 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -171,11 +169,8 @@ void TPlantillas::FormActivate() {
         if (Exportacion()) {
             // Offer the template the last ITACA -> Sesionix transfer recorded, when the
             // centre file has it.
-            const std::string registrada = ph::PlantillaRegistrada(carpetaIntercambio);
-            const bool existe = !registrada.empty() &&
-                                std::find(codigos.begin(), codigos.end(), registrada) != codigos.end();
             ComboBoxPlantilla->setCurrentIndex(-1);
-            ComboBoxPlantilla->setEditText(existe ? Q(registrada) : QString());
+            ComboBoxPlantilla->setEditText(Q(ph::PlantillaRegistradaDelCentro(Documento(), carpetaIntercambio)));
         } else if (ComboBoxPlantilla->count() > 0) {
             ComboBoxPlantilla->setCurrentIndex(0);
         }

@@ -11,7 +11,6 @@
 #include "transfer/plantillas.h"
 #include "transfer/tablas_trabajo.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace ph::cli {
@@ -24,9 +23,8 @@ namespace {
 std::optional<std::string> PlantillaPorOmision(const DocumentoXml* doc, const std::string& rutaCentro,
                                                const std::string& carpeta) {
     if (!doc || !EsCentroItaca(*doc)) return std::nullopt;
-    const std::string registrada = PlantillaRegistrada(carpeta);
-    const std::vector<std::string> codigos = CodigosPlantilla(*doc);
-    if (registrada.empty() || std::find(codigos.begin(), codigos.end(), registrada) == codigos.end())
+    const std::string registrada = PlantillaRegistradaDelCentro(*doc, carpeta);
+    if (registrada.empty())
         throw ErrorUso("la carpeta de intercambio «" + carpeta +
                        "» no registra ninguna plantilla horaria de «" + rutaCentro +
                        "» (DIASHORAST): indique la plantilla con --plantilla CODIGO.");

@@ -88,4 +88,12 @@ std::string PlantillaRegistrada(const std::string& carpeta) {
     }
 }
 
+std::string PlantillaRegistradaDelCentro(const DocumentoXml& doc, const std::string& carpeta) {
+    std::string registrada = PlantillaRegistrada(carpeta);
+    if (registrada.empty()) return {};
+    const std::vector<std::string> codigos = CodigosPlantilla(doc);
+    if (std::find(codigos.begin(), codigos.end(), registrada) == codigos.end()) return {};
+    return registrada;
+}
+
 }  // namespace ph
