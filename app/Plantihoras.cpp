@@ -27,12 +27,12 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(FuenteBase());
     setFixedSize(369, 265);
-    PonerContextoAyuda(this, 1);
+    PonerContextoAyuda(this, IDH_VENTANA_PRINCIPAL);
 
     Draw3D4 = new PanelDegradado({colores::kCieloAzul, Qt::white, colores::kTituloInactivo}, this);
     Draw3D4->setObjectName("Draw3D4");
     Draw3D4->setGeometry(0, 0, 369, 265);
-    PonerContextoAyuda(Draw3D4, 3);
+    PonerContextoAyuda(Draw3D4, IDH_TRANSFERENCIAS);
 
     Label9 = new QLabel(QStringLiteral("Recoger Textos en: -------------->"), Draw3D4);
     Label9->setObjectName("Label9");
@@ -47,7 +47,7 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     ComboBoxValCast->addItems({QString::fromUtf8(ph::kIdiomaValencia), QString::fromUtf8(ph::kIdiomaCastellano)});
     ComboBoxValCast->setFont(FuenteNegrita());
     ComboBoxValCast->setGeometry(205, 6, 133, ComboBoxValCast->sizeHint().height());
-    PonerContextoAyuda(ComboBoxValCast, 1);
+    PonerContextoAyuda(ComboBoxValCast, IDH_VENTANA_PRINCIPAL);
 
     LabelPlantillas = new QLabel(
         QStringLiteral("Seleccione la Plantilla Horaria que quiere aplicar a su Horario en Sesionix."), Draw3D4);
@@ -108,7 +108,7 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     BitBtnContinuar->setFont(FuenteNegrita());
     BitBtnContinuar->setGeometry(255, 234, 89, 25);
     BitBtnContinuar->setDefault(true);
-    PonerContextoAyuda(BitBtnContinuar, 3);
+    PonerContextoAyuda(BitBtnContinuar, IDH_TRANSFERENCIAS);
 
     setTabOrder(ComboBoxValCast, ComboBoxPlantilla);
     setTabOrder(ComboBoxPlantilla, ListBox1);
