@@ -80,9 +80,9 @@ QStringList ArgumentosVisorWindows(const QString& archivo, int contexto) {
 
 QString TemaDeContexto(int contexto) {
     switch (contexto) {
-    case 1: return QStringLiteral("ventana_principal.html");
-    case 3: return QStringLiteral("transferencias.html");
-    case 4: return QStringLiteral("revision.html");
+    case IDH_VENTANA_PRINCIPAL: return QStringLiteral("ventana_principal.html");
+    case IDH_TRANSFERENCIAS: return QStringLiteral("transferencias.html");
+    case IDH_REVISION: return QStringLiteral("revision.html");
     default: return {};
     }
 }

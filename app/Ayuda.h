@@ -3,7 +3,10 @@
 // viewer (hh.exe) shows it; elsewhere the program's own help window (VentanaAyuda) shows
 // the same topics, read out of the file. Each widget keeps its help context number in the
 // dynamic property "HelpContext"; a widget without one (or with 0) takes that of its
-// parent.
+// parent. The numbers are the help project's own (ayuda/contexto.h, its context map):
+// IDH_VENTANA_PRINCIPAL, IDH_TRANSFERENCIAS, IDH_REVISION.
+#include "ayuda/contexto.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,9 +22,9 @@ int ContextoAyuda(const QWidget* w);
 QString ArchivoAyuda();
 void PonerArchivoAyuda(const QString& ruta);  // empty: back to the default
 
-// The topic of a context number: 1 the main window and the language, 3 the transfers, 4
-// the review of the schedule;
-// empty for 0 (the contents) and for a number the help does not know.
+// The topic of a context number: IDH_VENTANA_PRINCIPAL the main window and the language,
+// IDH_TRANSFERENCIAS the transfers, IDH_REVISION the review of the schedule; empty for 0
+// (the contents) and for a number the help does not know.
 QString TemaDeContexto(int contexto);
 
 // The arguments of Windows' HTML Help viewer hh.exe for a context: the file alone shows

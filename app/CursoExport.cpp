@@ -15,12 +15,12 @@ TCurExp::TCurExp(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(FuenteBase());
     setFixedSize(380, 138);
-    PonerContextoAyuda(this, 1);
+    PonerContextoAyuda(this, IDH_VENTANA_PRINCIPAL);
 
     Draw3D4 = new PanelDegradado({colores::kCieloAzul, Qt::white, colores::kTituloInactivo}, this);
     Draw3D4->setObjectName("Draw3D4");
     Draw3D4->setGeometry(0, 0, 380, 138);
-    PonerContextoAyuda(Draw3D4, 3);
+    PonerContextoAyuda(Draw3D4, IDH_TRANSFERENCIAS);
 
     LabelCurso = new QLabel(
         QStringLiteral("Seleccione el Curso para el que quiere Exportar el Resultado del Horario."), Draw3D4);
@@ -58,14 +58,14 @@ TCurExp::TCurExp(QWidget* owner) : QDialog(owner) {
     ComboBoxCurso->setCurrentIndex(-1);
     ComboBoxCurso->setEditText(QString());
     ComboBoxCurso->setGeometry(267, 69, 105, ComboBoxCurso->sizeHint().height());
-    PonerContextoAyuda(ComboBoxCurso, 1);
+    PonerContextoAyuda(ComboBoxCurso, IDH_VENTANA_PRINCIPAL);
 
     BitBtnContinuar = new QPushButton(GlifoOk(), QStringLiteral("Continuar"), Draw3D4);
     BitBtnContinuar->setObjectName("BitBtnContinuar");
     BitBtnContinuar->setFont(FuenteNegrita());
     BitBtnContinuar->setGeometry(153, 102, 89, 25);
     BitBtnContinuar->setDefault(true);
-    PonerContextoAyuda(BitBtnContinuar, 3);
+    PonerContextoAyuda(BitBtnContinuar, IDH_TRANSFERENCIAS);
 
     setTabOrder(ComboBoxCurso, BitBtnContinuar);
 

@@ -12,6 +12,7 @@
 #include "common/texto.h"
 #include "export/exportacion.h"
 #include "revision/revision.h"
+#include "transfer/idioma.h"
 #include "transfer/informe.h"
 
 #include <QCloseEvent>
@@ -67,7 +68,7 @@ TMForm::TMForm(const QStringList& parametros, const QString& rutaIni, QWidget* p
     setFont(FuenteBase());
     setFixedSize(632, 266);
     setWindowIcon(IconoPrograma());
-    PonerContextoAyuda(this, 1);
+    PonerContextoAyuda(this, IDH_VENTANA_PRINCIPAL);
     CrearControles();
     DecidirModo(parametros);
     InstalarTeclaAyuda(this);
@@ -79,7 +80,7 @@ void TMForm::CrearControles() {
     Draw3D2 = new PanelDegradado({kArribaA, Qt::white, kArribaC}, this);
     Draw3D2->setObjectName("Draw3D2");
     Draw3D2->setGeometry(0, 0, 315, 169);
-    PonerContextoAyuda(Draw3D2, 3);
+    PonerContextoAyuda(Draw3D2, IDH_TRANSFERENCIAS);
 
     Label3 = Etiqueta(QStringLiteral("Transformar datos desde ITACA hacia Sesionix "), "Label3", Draw3D2);
     Label3->setFont(FuenteArialNegrita(16));
@@ -96,22 +97,22 @@ void TMForm::CrearControles() {
     ComboBoxValCast->setObjectName("ComboBoxValCast");
     ComboBoxValCast->setEditable(true);
     ComboBoxValCast->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxValCast->addItems({QStringLiteral("VALENCIÁ"), QStringLiteral("CASTELLANO")});
+    ComboBoxValCast->addItems({QString::fromUtf8(ph::kIdiomaValencia), QString::fromUtf8(ph::kIdiomaCastellano)});
     ComboBoxValCast->setCurrentText(QString::fromStdString(estado_.idioma));
     ComboBoxValCast->setFont(FuenteNegrita());
     ComboBoxValCast->setGeometry(168, 68, 133, ComboBoxValCast->sizeHint().height());
-    PonerContextoAyuda(ComboBoxValCast, 1);
+    PonerContextoAyuda(ComboBoxValCast, IDH_VENTANA_PRINCIPAL);
 
     BExportar = Boton(GlifoOk(), QStringLiteral("Aceptar"), "BExportar", Draw3D2);
     BExportar->setDefault(true);
     BExportar->setGeometry(88, 120, 89, 25);
-    PonerContextoAyuda(BExportar, 3);
+    PonerContextoAyuda(BExportar, IDH_TRANSFERENCIAS);
 
     // Sesionix -> ITACA.
     Draw3D3 = new PanelDegradado({kArribaA, Qt::white, kArribaC}, this);
     Draw3D3->setObjectName("Draw3D3");
     Draw3D3->setGeometry(316, 0, 317, 169);
-    PonerContextoAyuda(Draw3D3, 3);
+    PonerContextoAyuda(Draw3D3, IDH_TRANSFERENCIAS);
 
     Label4 = Etiqueta(QStringLiteral("Transformar datos desde Sesionix hacia ITACA"), "Label4", Draw3D3);
     Label4->setFont(FuenteArialNegrita(16));
@@ -122,18 +123,18 @@ void TMForm::CrearControles() {
     BImportar = Boton(GlifoOk(), QStringLiteral("Aceptar"), "BImportar", Draw3D3);
     BImportar->setDefault(true);
     BImportar->setGeometry(96, 120, 89, 25);
-    PonerContextoAyuda(BImportar, 3);
+    PonerContextoAyuda(BImportar, IDH_TRANSFERENCIAS);
 
     BRevisar = Boton(QIcon(), QStringLiteral("Revisar horario…"), "BRevisar", Draw3D3);
     BRevisar->setGeometry(194, 120, 113, 25);
     BRevisar->setToolTip(QStringLiteral("Revisa un archivo de horarios ya hecho, sin exportar de nuevo"));
-    PonerContextoAyuda(BRevisar, kContextoRevision);
+    PonerContextoAyuda(BRevisar, IDH_REVISION);
 
     // Bottom panel.
     Draw3D1 = new PanelDegradado({kAbajoA, kAbajoB, kAbajoC}, this);
     Draw3D1->setObjectName("Draw3D1");
     Draw3D1->setGeometry(0, 168, 633, 97);
-    PonerContextoAyuda(Draw3D1, 3);
+    PonerContextoAyuda(Draw3D1, IDH_TRANSFERENCIAS);
 
     Label1 = Etiqueta(QStringLiteral("Pasahorario para SX19 V-1.0"), "Label1", Draw3D1);
     Label1->setFont(FuenteNegrita());
@@ -142,11 +143,11 @@ void TMForm::CrearControles() {
 
     Button1 = Boton(QIcon(), QStringLiteral("F1 Ayuda"), "Button1", Draw3D1);
     Button1->setGeometry(48, 40, 75, 25);
-    PonerContextoAyuda(Button1, 1);
+    PonerContextoAyuda(Button1, IDH_VENTANA_PRINCIPAL);
 
     BClose = Boton(GlifoSalir(), QStringLiteral("&Salir"), "BClose", Draw3D1);
     BClose->setGeometry(256, 32, 89, 25);
-    PonerContextoAyuda(BClose, 3);
+    PonerContextoAyuda(BClose, IDH_TRANSFERENCIAS);
 
     ListBoxPlanti = new QListWidget(Draw3D1);
     ListBoxPlanti->setObjectName("ListBoxPlanti");

@@ -6,6 +6,7 @@
 
 #include "common/carpeta.h"
 #include "common/texto.h"
+#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -28,12 +27,12 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(FuenteBase());
     setFixedSize(369, 265);
-    PonerContextoAyuda(this, 1);
+    PonerContextoAyuda(this, IDH_VENTANA_PRINCIPAL);
 
     Draw3D4 = new PanelDegradado({colores::kCieloAzul, Qt::white, colores::kTituloInactivo}, this);
     Draw3D4->setObjectName("Draw3D4");
     Draw3D4->setGeometry(0, 0, 369, 265);
-    PonerContextoAyuda(Draw3D4, 3);
+    PonerContextoAyuda(Draw3D4, IDH_TRANSFERENCIAS);
 
     Label9 = new QLabel(QStringLiteral("Recoger Textos en: -------------->"), Draw3D4);
     Label9->setObjectName("Label9");
@@ -45,10 +44,10 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     ComboBoxValCast->setObjectName("ComboBoxValCast");
     ComboBoxValCast->setEditable(true);
     ComboBoxValCast->setInsertPolicy(QComboBox::NoInsert);
-    ComboBoxValCast->addItems({QStringLiteral("VALENCIÁ"), QStringLiteral("CASTELLANO")});
+    ComboBoxValCast->addItems({QString::fromUtf8(ph::kIdiomaValencia), QString::fromUtf8(ph::kIdiomaCastellano)});
     ComboBoxValCast->setFont(FuenteNegrita());
     ComboBoxValCast->setGeometry(205, 6, 133, ComboBoxValCast->sizeHint().height());
-    PonerContextoAyuda(ComboBoxValCast, 1);
+    PonerContextoAyuda(ComboBoxValCast, IDH_VENTANA_PRINCIPAL);
 
     LabelPlantillas = new QLabel(
         QStringLiteral("Seleccione la Plantilla Horaria que quiere aplicar a su Horario en Sesionix."), Draw3D4);
@@ -109,7 +108,7 @@ TPlantillas::TPlantillas(QWidget* owner) : QDialog(owner), carpetaIntercambio(ph
     BitBtnContinuar->setFont(FuenteNegrita());
     BitBtnContinuar->setGeometry(255, 234, 89, 25);
     BitBtnContinuar->setDefault(true);
-    PonerContextoAyuda(BitBtnContinuar, 3);
+    PonerContextoAyuda(BitBtnContinuar, IDH_TRANSFERENCIAS);
 
     setTabOrder(ComboBoxValCast, ComboBoxPlantilla);
     setTabOrder(ComboBoxPlantilla, ListBox1);
@@ -170,11 +169,8 @@ void TPlantillas::FormActivate() {
         if (Exportacion()) {
             // Offer the template the last ITACA -> Sesionix transfer recorded, when the
             // centre file has it.
-            const std::string registrada = ph::PlantillaRegistrada(carpetaIntercambio);
-            const bool existe = !registrada.empty() &&
-                                std::find(codigos.begin(), codigos.end(), registrada) != codigos.end();
             ComboBoxPlantilla->setCurrentIndex(-1);
-            ComboBoxPlantilla->setEditText(existe ? Q(registrada) : QString());
+            ComboBoxPlantilla->setEditText(Q(ph::PlantillaRegistradaDelCentro(Documento(), carpetaIntercambio)));
         } else if (ComboBoxPlantilla->count() > 0) {
             ComboBoxPlantilla->setCurrentIndex(0);
         }

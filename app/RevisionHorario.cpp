@@ -108,7 +108,7 @@ TRevisionHorario::TRevisionHorario(rv::Revision revision, const QString& rutaHor
     setFont(FuenteBase());
     resize(900, 620);
     setMinimumSize(640, 420);
-    PonerContextoAyuda(this, kContextoRevision);
+    PonerContextoAyuda(this, IDH_REVISION);
 
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 8);

@@ -20,9 +20,6 @@ class QTableWidget;
 class QTextBrowser;
 class PanelDegradado;
 
-// The help context of the review window and of the ways into it.
-inline constexpr int kContextoRevision = 4;
-
 // Hands an HTML file to the system's browser; false when none took it. Tests replace it,
 // so that no browser is started.
 using AbridorNavegador = std::function<bool(const QString& rutaHtml)>;

@@ -5,7 +5,7 @@
 #include "common/error.h"
 #include "revision/revision.h"
 #include "revision/salida.h"
-#include "transfer/centro.h"
+#include "transfer/idioma.h"
 
 #include <exception>
 #include <ostream>
@@ -61,7 +61,7 @@ int OrdenRevisar::Ejecutar() {
     revision::Revision r;
     try {
         r = revision::RevisarArchivos(opciones_.centro, horarios,
-                                      opciones_.idioma ? *opciones_.idioma : centro::kValencia);
+                                      opciones_.idioma ? *opciones_.idioma : kIdiomaValencia);
     } catch (const Error& e) {
         errores_ << e.what() << std::endl;
         return kSalidaFaltaEntrada;

@@ -7,11 +7,10 @@
 #include "export/exportacion.h"
 #include "export/guardar_resultado.h"
 #include "transfer/cargar_centro.h"
-#include "transfer/centro.h"
+#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 #include "transfer/tablas_trabajo.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace ph::cli {
@@ -24,9 +23,8 @@ namespace {
 std::optional<std::string> PlantillaPorOmision(const DocumentoXml* doc, const std::string& rutaCentro,
                                                const std::string& carpeta) {
     if (!doc || !EsCentroItaca(*doc)) return std::nullopt;
-    const std::string registrada = PlantillaRegistrada(carpeta);
-    const std::vector<std::string> codigos = CodigosPlantilla(*doc);
-    if (registrada.empty() || std::find(codigos.begin(), codigos.end(), registrada) == codigos.end())
+    const std::string registrada = PlantillaRegistradaDelCentro(*doc, carpeta);
+    if (registrada.empty())
         throw ErrorUso("la carpeta de intercambio «" + carpeta +
                        "» no registra ninguna plantilla horaria de «" + rutaCentro +
                        "» (DIASHORAST): indique la plantilla con --plantilla CODIGO.");
@@ -79,7 +77,7 @@ void OrdenSesionixAItaca::EscribirResumen(const ResultadoTransferencia& resultad
 bool OrdenSesionixAItaca::Despues(const ResultadoTransferencia& resultado) {
     if (!opciones_.revision) return true;
     return RevisionTrasExportar(opciones_.centro, resultado.salida,
-                                opciones_.idioma ? *opciones_.idioma : centro::kValencia, *opciones_.revision,
+                                opciones_.idioma ? *opciones_.idioma : kIdiomaValencia, *opciones_.revision,
                                 salida_, errores_);
 }
 

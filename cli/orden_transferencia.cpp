@@ -3,7 +3,7 @@
 
 #include "cli/simulacion.h"
 #include "common/carpeta.h"
-#include "transfer/centro.h"
+#include "transfer/idioma.h"
 
 #include <exception>
 #include <filesystem>
@@ -56,7 +56,7 @@ int OrdenTransferencia::Ejecutar() {
 
     EstadoVentana estado;
     estado.filenameXML = opciones_.centro;
-    estado.idioma = opciones_.idioma ? *opciones_.idioma : centro::kValencia;
+    estado.idioma = opciones_.idioma ? *opciones_.idioma : kIdiomaValencia;
 
     // A trial run works in a temporary exchange folder of its own, on copies; its messages
     // name the real files.

@@ -3,7 +3,7 @@
 #include "common/dbf/dbf.h"
 #include "common/texto.h"
 #include "import/contexto.h"
-#include "transfer/centro.h"
+#include "transfer/idioma.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <string>
@@ -20,7 +20,7 @@ inline std::string CodigoLargo(const std::string& nombre) {
 // The name attribute of the run's language: the Valencian one only for "VALENCIÁ"
 // exactly, the Castilian one for any other text.
 inline const char* AtributoNombre(const ContextoImportacion& ctx, const char* val, const char* cas) {
-    return ctx.idioma == centro::kValencia ? val : cas;
+    return NombresEnValenciano(ctx.idioma) ? val : cas;
 }
 
 // One ASIGNOMT row: a subject (with the level and course it is taught in) or an

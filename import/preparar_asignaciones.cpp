@@ -6,6 +6,7 @@
 #include "import/asignaciones.h"
 #include "import/etapas.h"
 #include "transfer/centro.h"
+#include "transfer/idioma.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <string>
@@ -42,11 +43,12 @@ void PrepararAsignaciones(ContextoImportacion& ctx) {
         const std::string curso = AllTrim(c.Atributo(co::curso));
         const std::string codigo = AllTrim(c.Atributo(co::codigo));
 
-        // By ITACA code first, then by the name in the chosen language.
+        // By ITACA code first, then by the name in the chosen language. Here each name is
+        // tried only for its own exact text: a text that is neither tries no name.
         std::string cod = CampoBuscado(nombres, "ABREV_ITACA", codigo, "COD");
-        if (cod.empty() && ctx.idioma == centro::kCastellano)
+        if (cod.empty() && ctx.idioma == kIdiomaCastellano)
             cod = CampoBuscado(nombres, "NOMBRE", AllTrim(c.Atributo(co::nombre_cas)), "COD");
-        if (cod.empty() && ctx.idioma == centro::kValencia)
+        if (cod.empty() && ctx.idioma == kIdiomaValencia)
             cod = CampoBuscado(nombres, "NOMBRE", AllTrim(c.Atributo(co::nombre_val)), "COD");
         if (cod.empty()) {
             ctx.avisos.Anotar(Categoria::ContenidoSinCodigo, "contenido " + Citar(codigo) + ", curso " + Citar(curso),

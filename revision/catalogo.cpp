@@ -4,6 +4,7 @@
 #include "common/xml.h"
 #include "revision/entradas.h"
 #include "transfer/centro.h"
+#include "transfer/idioma.h"
 
 namespace ph::revision {
 
@@ -23,7 +24,7 @@ void Anadir(std::unordered_map<std::string, std::size_t>& indice, std::vector<El
 }  // namespace
 
 Catalogo::Catalogo(const DocumentoXml& centro, const std::string& idioma) {
-    const bool valenciano = idioma == centro::kValencia;
+    const bool valenciano = NombresEnValenciano(idioma);
 
     for (const NodoXml& p : centro.Seleccionar(centro::kPlantillas))
         plantillas_.insert(Valor(p, centro::plantilla_horario::codigo));

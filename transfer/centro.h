@@ -126,8 +126,4 @@ inline constexpr const char* ensenanza = "ensenanza";
 inline constexpr const char* ocupacion = "ocupacion";
 }  // namespace horario_ocupacion
 
-// Languages offered by the language combo.
-inline constexpr const char* kValencia = "VALENCIÁ";
-inline constexpr const char* kCastellano = "CASTELLANO";
-
 }  // namespace ph::centro

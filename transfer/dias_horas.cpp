@@ -6,7 +6,7 @@
 #include "common/dbf/dbf.h"
 #include "common/error.h"
 #include "common/texto.h"
-#include "transfer/centro.h"
+#include "transfer/idioma.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <array>
@@ -55,7 +55,7 @@ Sesion LeerLinea(const std::string& linea, long lugar) {
 
 void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& lineas,
                     const std::string& resultado, const std::string& idioma) {
-    const auto& dias = idioma == centro::kCastellano ? kDiasCastellano : kDiasValenciano;
+    const auto& dias = DiasEnCastellano(idioma) ? kDiasCastellano : kDiasValenciano;
     CrearTablaTrabajo(carpeta, TablaDIASHORAST());
     TablaDbf tabla;
     AbrirTabla(tabla, carpeta, TablaDIASHORAST().nombre);

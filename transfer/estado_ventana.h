@@ -2,6 +2,8 @@
 // What the main window keeps between runs: the centre file, and the template, shift,
 // language and session lines chosen last. Both transfers read it; the template dialog
 // writes it.
+#include "transfer/idioma.h"
+
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ struct EstadoVentana {
     std::string filenameXML;
     std::string resultado;
     std::string turno_plant;
-    std::string idioma = "VALENCIÁ";
+    std::string idioma = kIdiomaValencia;
     std::vector<std::string> ListBoxPlanti;
 };
 

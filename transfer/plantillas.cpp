@@ -6,6 +6,7 @@
 #include "common/dbf/dbf.h"
 #include "common/texto.h"
 #include "transfer/centro.h"
+#include "transfer/idioma.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ std::vector<std::string> CodigosPlantilla(const DocumentoXml& doc) {
 DescripcionPlantilla DescribirPlantilla(const DocumentoXml& doc, const std::string& texto,
                                         const std::string& idioma) {
     namespace pl = centro::plantilla_horario;
-    const bool valenciano = idioma == centro::kValencia;
+    const bool valenciano = NombresEnValenciano(idioma);
     DescripcionPlantilla d;
     // The combo's text is compared as it stands; the last matching template wins.
     for (const NodoXml& p : doc.Seleccionar(centro::kPlantillas)) {
@@ -85,6 +86,14 @@ std::string PlantillaRegistrada(const std::string& carpeta) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::string PlantillaRegistradaDelCentro(const DocumentoXml& doc, const std::string& carpeta) {
+    std::string registrada = PlantillaRegistrada(carpeta);
+    if (registrada.empty()) return {};
+    const std::vector<std::string> codigos = CodigosPlantilla(doc);
+    if (std::find(codigos.begin(), codigos.end(), registrada) == codigos.end()) return {};
+    return registrada;
 }
 
 }  // namespace ph

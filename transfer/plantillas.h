@@ -38,4 +38,9 @@ EleccionPlantilla ElegirPlantillaSinVentana(const DocumentoXml& doc, const std::
 // row); empty when the table or the row is missing or cannot be read.
 std::string PlantillaRegistrada(const std::string& carpeta);
 
+// The template recorded in carpeta (PlantillaRegistrada) when it is one of the centre
+// file's templates: equal to one of their stripped codes; empty otherwise. This is the
+// template an export offers or takes when none is given.
+std::string PlantillaRegistradaDelCentro(const DocumentoXml& doc, const std::string& carpeta);
+
 }  // namespace ph

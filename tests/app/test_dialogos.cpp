@@ -281,6 +281,7 @@ private slots:
         QTest::newRow("BExportar") << "BExportar" << 3;
         QTest::newRow("BImportar") << "BImportar" << 3;
         QTest::newRow("BClose") << "BClose" << 3;
+        QTest::newRow("BRevisar") << "BRevisar" << 4;
         QTest::newRow("Label3 toma el de su panel") << "Label3" << 3;
     }
     void contextosDeAyuda() {
@@ -300,6 +301,7 @@ private slots:
         QTest::addColumn<QStringList>("antesDelArchivo");
         QTest::newRow("ventana principal") << 1 << QStringList{"-mapid", "1"};
         QTest::newRow("transferencias") << 3 << QStringList{"-mapid", "3"};
+        QTest::newRow("revisión") << 4 << QStringList{"-mapid", "4"};
         QTest::newRow("contenido") << 0 << QStringList{};
         QTest::newRow("número que la ayuda no tiene") << 2 << QStringList{};
     }

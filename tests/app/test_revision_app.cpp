@@ -385,8 +385,9 @@ private slots:
         QTest::keyClick(w.BCerrar, Qt::Key_Return);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(ContextoAyuda(&w), kContextoRevision);
-        QCOMPARE(TemaDeContexto(kContextoRevision), QString("revision.html"));
+        // The review's number in the help's context map.
+        QCOMPARE(ContextoAyuda(&w), 4);
+        QCOMPARE(TemaDeContexto(4), QString("revision.html"));
     }
 
     // The export in Sesionix's two-parameter mode on the sample school, with a teacher code

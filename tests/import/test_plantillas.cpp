@@ -178,4 +178,28 @@ TEST_F(Registrada, SeHallaSinMirarLasMayusculasDelNombreDeArchivo) {
     EXPECT_EQ(PlantillaRegistrada(stemp.ruta()), "VESP");
 }
 
+// The recorded template counts only when the centre file has it: its stripped code equal,
+// letter case and all.
+struct CasoDelCentro {
+    std::string registrada, esperada;
+};
+void PrintTo(const CasoDelCentro& c, std::ostream* os) { *os << "«" << c.registrada << "»"; }
+
+class RegistradaDelCentro : public Plantillas, public ::testing::WithParamInterface<CasoDelCentro> {};
+
+TEST_P(RegistradaDelCentro, SoloSiElArchivoLaTiene) {
+    CrearDiasHoras(stemp.ruta(), {" 1 de 08:00 a 08:55"}, GetParam().registrada, "VALENCIÁ");
+    EXPECT_EQ(PlantillaRegistradaDelCentro(doc, stemp.ruta()), GetParam().esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RegistradaDelCentro,
+                         ::testing::Values(CasoDelCentro{"MATI", "MATI"},  // " MATI\t" in the file
+                                           CasoDelCentro{"VESP", "VESP"}, CasoDelCentro{"DOBLE", "DOBLE"},
+                                           CasoDelCentro{"ABC", "ABC"}, CasoDelCentro{"mati", ""},
+                                           CasoDelCentro{"OTRA", ""}, CasoDelCentro{"", ""}));
+
+TEST_F(Plantillas, SinPlantillaRegistradaNoHayNingunaDelCentro) {
+    EXPECT_EQ(PlantillaRegistradaDelCentro(doc, stemp.ruta()), "");  // no DIASHORAST
+}
+
 }  // namespace
