@@ -14,25 +14,6 @@
 
 namespace ph::cli {
 
-namespace {
-
-}  // namespace
-
-int CodigoSalida(TipoError tipo) {
-    switch (tipo) {
-        case TipoError::FaltaEntrada:
-        case TipoError::EntradaRechazada: return kSalidaFaltaEntrada;
-        case TipoError::Uso: return kSalidaUso;
-        case TipoError::TablaEnUso:
-        case TipoError::FormatoIncorrecto:
-        case TipoError::DatoNoValido:
-        case TipoError::NoSePuedeLeer:
-        case TipoError::NoSePuedeEscribir:
-        case TipoError::Interno: break;
-    }
-    return kSalidaError;
-}
-
 std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que) {
     if (ExisteArchivo(ruta)) return {};
     const std::string nombre = "«" + ruta + "»";

@@ -6,6 +6,7 @@
 #include "cli/orden_revisar.h"
 #include "cli/orden_sesionix_a_itaca.h"
 #include "cli/orden_transferencia.h"
+#include "common/error.h"
 
 #include <exception>
 #include <ostream>
@@ -29,10 +30,12 @@ int EjecutarPrograma(const std::vector<std::string>& argumentos, std::ostream& s
             case Orden::Revisar:
                 return OrdenRevisar(opciones, salida, errores).Ejecutar();
         }
-    } catch (const ErrorUso& e) {
-        errores << "pasahorario-cli: " << e.what() << "\n"
-                << "Escriba «pasahorario-cli --help» para ver el uso." << std::endl;
-        return kSalidaUso;
+    } catch (const Error& e) {
+        // A usage error (the command line, or a question it leaves unanswered) points to
+        // --help; any other kind is the run's own failure.
+        errores << "pasahorario-cli: " << e.what() << std::endl;
+        if (e.Tipo() == TipoError::Uso) errores << "Escriba «pasahorario-cli --help» para ver el uso." << std::endl;
+        return CodigoSalida(e.Tipo());
     } catch (const std::exception& e) {
         errores << "pasahorario-cli: " << e.what() << std::endl;
         return kSalidaError;

@@ -15,7 +15,7 @@ inline constexpr const char* kTextoSimulacion =
 class Simulacion {
 public:
     // Creates the temporary folder, with an empty exchange folder inside. Raises ph::Error
-    // when it cannot.
+    // (NoSePuedeEscribir) when it cannot; so do the copies below.
     Simulacion();
     ~Simulacion();
     Simulacion(const Simulacion&) = delete;
