@@ -1,17 +1,22 @@
 // pasahorario-cli as a whole, without the console.
 #include "cli/programa.h"
 
+#include "cli/mensajes.h"
 #include "cli/opciones.h"
 #include "cli/orden_itaca_a_sesionix.h"
 #include "cli/orden_revisar.h"
 #include "cli/orden_sesionix_a_itaca.h"
 #include "cli/orden_transferencia.h"
 #include "common/error.h"
+#include "common/texto.h"
 
 #include <exception>
 #include <ostream>
 
 namespace ph::cli {
+
+// The texts this file shows a person.
+namespace msj = mensajes::cli;
 
 int EjecutarPrograma(const std::vector<std::string>& argumentos, std::ostream& salida, std::ostream& errores) {
     try {
@@ -33,11 +38,11 @@ int EjecutarPrograma(const std::vector<std::string>& argumentos, std::ostream& s
     } catch (const Error& e) {
         // A usage error (the command line, or a question it leaves unanswered) points to
         // --help; any other kind is the run's own failure.
-        errores << "pasahorario-cli: " << e.what() << std::endl;
-        if (e.Tipo() == TipoError::Uso) errores << "Escriba «pasahorario-cli --help» para ver el uso." << std::endl;
+        errores << Rellenar(msj::kErrorDelPrograma, {e.what()}) << std::endl;
+        if (e.Tipo() == TipoError::Uso) errores << msj::kVerAyuda << std::endl;
         return CodigoSalida(e.Tipo());
     } catch (const std::exception& e) {
-        errores << "pasahorario-cli: " << e.what() << std::endl;
+        errores << Rellenar(msj::kErrorDelPrograma, {e.what()}) << std::endl;
         return kSalidaError;
     }
     return kSalidaError;

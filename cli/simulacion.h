@@ -8,10 +8,6 @@
 
 namespace ph::cli {
 
-// The first line of a trial run's summary.
-inline constexpr const char* kTextoSimulacion =
-    "Simulación: no se ha cambiado la carpeta de intercambio ni ningún otro archivo.";
-
 class Simulacion {
 public:
     // Creates the temporary folder, with an empty exchange folder inside. Raises ph::Error
