@@ -76,12 +76,14 @@ int OrdenRevisar::Ejecutar() {
 
     for (const std::string& linea : revision::LineasResumen(r)) salida_ << linea << std::endl;
     bool guardado = true;
-    if (opciones_.html) guardado &= Guardar(r, revision::GuardarHtml, *opciones_.html, msj::kRevisionGuardada, salida_, errores_);
+    if (opciones_.html)
+        guardado &= Guardar(r, revision::GuardarHtml, *opciones_.html, msj::kRevisionGuardada, salida_, errores_);
     if (opciones_.hallazgos)
         guardado &= Guardar(r, revision::GuardarCsvHallazgos, *opciones_.hallazgos, msj::kHallazgosGuardados, salida_,
                             errores_);
     if (opciones_.cambios)
-        guardado &= Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, msj::kCambiosGuardados, salida_, errores_);
+        guardado &= Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, msj::kCambiosGuardados, salida_,
+                            errores_);
     if (opciones_.docentes)
         guardado &= Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, msj::kDocentesGuardados, salida_,
                             errores_);

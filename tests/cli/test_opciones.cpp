@@ -89,7 +89,8 @@ TEST(Opciones, CadaOpcionVaASuCampoConSuValor) {
         // A lone "-" is a file name.
         {{"itaca-a-sesionix", "-"}, "orden=itaca-a-sesionix centro=-"},
         // A repeated option: the last value holds.
-        {{"itaca-a-sesionix", "c.xml", "--stemp", "/a", "--stemp", "/b"}, "orden=itaca-a-sesionix centro=c.xml stemp=/b"},
+        {{"itaca-a-sesionix", "c.xml", "--stemp", "/a", "--stemp", "/b"},
+         "orden=itaca-a-sesionix centro=c.xml stemp=/b"},
     };
     for (const CasoOpciones& c : casos) {
         SCOPED_TRACE(testing::PrintToString(c.argumentos));

@@ -36,8 +36,9 @@ TEST(Programa, AyudaVaALaSalidaYSale0) {
         EXPECT_EQ(e.errores, "");
         EXPECT_EQ(e.salida.rfind("Uso:\n  pasahorario-cli itaca-a-sesionix CENTRO.xml [--stemp CARPETA]", 0), 0u)
             << e.salida;
-        EXPECT_NE(e.salida.find("\n  --simular               Ensayo: hace la transferencia en una carpeta temporal e\n"),
-                  std::string::npos);
+        EXPECT_NE(
+            e.salida.find("\n  --simular               Ensayo: hace la transferencia en una carpeta temporal e\n"),
+            std::string::npos);
         EXPECT_EQ(e.salida.substr(e.salida.size() - 20), "encontrado errores.\n");
     }
 }
