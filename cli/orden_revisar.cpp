@@ -1,6 +1,7 @@
 // pasahorario-cli revisar.
 #include "cli/orden_revisar.h"
 
+#include "cli/codigo_salida.h"
 #include "cli/mensajes.h"
 #include "cli/orden_transferencia.h"
 #include "common/error.h"
@@ -70,8 +71,10 @@ int OrdenRevisar::Ejecutar() {
         r = revision::RevisarArchivos(opciones_.centro, horarios,
                                       opciones_.idioma ? *opciones_.idioma : centro::kValencia);
     } catch (const Error& e) {
+        // The review refuses an input file it cannot read as ITACA's (EntradaRechazada) or
+        // finds missing (FaltaEntrada): status 1; any other kind stopped the review itself.
         errores_ << e.what() << std::endl;
-        return kSalidaFaltaEntrada;
+        return CodigoSalida(e.Tipo());
     }
 
     for (const std::string& linea : revision::LineasResumen(r)) salida_ << linea << std::endl;
