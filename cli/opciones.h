@@ -1,7 +1,8 @@
 #pragma once
 // The command line of pasahorario-cli: what was asked and with which options.
+#include "common/error.h"
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,11 @@ struct Opciones {
     std::optional<std::string> docentes;   // --docentes
 };
 
-// A command line that cannot be understood. Its message says why, in Spanish.
-class ErrorUso : public std::runtime_error {
+// A command line that cannot be understood: an error of kind TipoError::Uso. Its message
+// says why, in Spanish.
+class ErrorUso : public Error {
 public:
-    explicit ErrorUso(const std::string& mensaje) : std::runtime_error(mensaje) {}
+    explicit ErrorUso(const std::string& mensaje) : Error(TipoError::Uso, mensaje) {}
 };
 
 // Reads the arguments after the program's name. Options are accepted as "--opt VALUE"

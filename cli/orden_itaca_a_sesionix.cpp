@@ -1,12 +1,17 @@
 // pasahorario-cli itaca-a-sesionix: the centre file into Sesionix's work tables.
 #include "cli/orden_itaca_a_sesionix.h"
 
+#include "cli/mensajes.h"
+#include "common/texto.h"
 #include "import/importacion.h"
 
 #include <iomanip>
 #include <ostream>
 
 namespace ph::cli {
+
+// The texts this file shows a person.
+namespace msj = mensajes::cli;
 
 DialogosOpciones::Respuestas OrdenItacaASesionix::PrepararRespuestas(const std::string&) {
     DialogosOpciones::Respuestas r;
@@ -25,19 +30,18 @@ ResultadoTransferencia OrdenItacaASesionix::Transferir(EstadoVentana& estado, co
 void OrdenItacaASesionix::EscribirResumen(const ResultadoTransferencia& resultado,
                                           const std::optional<EleccionPlantilla>& eleccion,
                                           const std::string& carpeta, bool simulada) {
-    salida_ << (simulada ? "Tablas de trabajo que se escribirían en " : "Tablas de trabajo en ") << carpeta << ":"
-            << std::endl;
+    salida_ << Rellenar(simulada ? msj::kTablasSimuladasEn : msj::kTablasEn, {carpeta}) << std::endl;
     for (const auto& [tabla, filas] : resultado.filas) {
         salida_ << "  " << std::left << std::setw(15) << (tabla + ".DBF") << std::right << std::setw(6);
-        if (filas < 0) salida_ << "?" << "  (no se puede leer)";
-        else salida_ << filas << (filas == 1 ? " fila" : " filas");
+        if (filas < 0) salida_ << msj::kFilasDesconocidas << msj::kTablaIlegible;
+        else salida_ << filas << (filas == 1 ? msj::kFila : msj::kFilas);
         salida_ << std::endl;
     }
     if (eleccion)
-        salida_ << "Plantilla: " << eleccion->resultado << " (turno " << eleccion->turno_plant
-                << "), idioma: " << eleccion->idioma << std::endl;
+        salida_ << Rellenar(msj::kPlantillaTurnoIdioma, {eleccion->resultado, eleccion->turno_plant, eleccion->idioma})
+                << std::endl;
     else
-        salida_ << "El archivo no tiene plantillas horarias." << std::endl;
+        salida_ << msj::kSinPlantillas << std::endl;
 }
 
 }  // namespace ph::cli

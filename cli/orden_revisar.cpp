@@ -1,14 +1,19 @@
 // pasahorario-cli revisar.
 #include "cli/orden_revisar.h"
 
+#include "cli/codigo_salida.h"
+#include "cli/mensajes.h"
 #include "cli/orden_transferencia.h"
 #include "common/error.h"
+#include "common/texto.h"
 #include "revision/revision.h"
 #include "revision/salida.h"
 #include "transfer/idioma.h"
 
 #include <exception>
 #include <ostream>
+#include <string_view>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -16,13 +21,16 @@
 
 namespace ph::cli {
 
+// The texts this file shows a person.
+namespace msj = mensajes::cli;
+
 namespace {
 
 using Escritor = void (*)(const revision::Revision&, const std::string&);
 
-// Writes one output asked for and names it on the summary; false, with the reason on
-// errores, when it cannot.
-bool Guardar(const revision::Revision& r, Escritor escribir, const std::string& ruta, const char* que,
+// Writes one output asked for and names it on the summary with the line guardado ("...: {}");
+// false, with the reason on errores, when it cannot.
+bool Guardar(const revision::Revision& r, Escritor escribir, const std::string& ruta, std::string_view guardado,
              std::ostream& salida, std::ostream& errores) {
     try {
         escribir(r, ruta);
@@ -30,7 +38,7 @@ bool Guardar(const revision::Revision& r, Escritor escribir, const std::string& 
         errores << e.what() << std::endl;
         return false;
     }
-    salida << que << ": " << ruta << std::endl;
+    salida << Rellenar(guardado, {ruta}) << std::endl;
     return true;
 }
 
@@ -50,8 +58,8 @@ int OrdenRevisar::Ejecutar() {
     const std::string horarios = opciones_.horarios ? *opciones_.horarios : revision::RutaHorariosDe(opciones_.centro);
     // Both inputs are named when missing, the centre file first.
     bool falta = false;
-    for (const auto& [ruta, que] : {std::pair<std::string, const char*>{opciones_.centro, "el archivo de centro"},
-                                    std::pair<std::string, const char*>{horarios, "el archivo de horarios"}})
+    for (const auto& [ruta, que] : {std::pair<std::string, std::string>{opciones_.centro, msj::kElArchivoDeCentro},
+                                    std::pair<std::string, std::string>{horarios, msj::kElArchivoDeHorarios}})
         if (const std::string motivo = MotivoFaltaArchivo(ruta, que); !motivo.empty()) {
             errores_ << motivo << std::endl;
             falta = true;
@@ -63,19 +71,25 @@ int OrdenRevisar::Ejecutar() {
         r = revision::RevisarArchivos(opciones_.centro, horarios,
                                       opciones_.idioma ? *opciones_.idioma : kIdiomaValencia);
     } catch (const Error& e) {
+        // The review refuses an input file it cannot read as ITACA's (EntradaRechazada) or
+        // finds missing (FaltaEntrada): status 1; any other kind stopped the review itself.
         errores_ << e.what() << std::endl;
-        return kSalidaFaltaEntrada;
+        return CodigoSalida(e.Tipo());
     }
 
     for (const std::string& linea : revision::LineasResumen(r)) salida_ << linea << std::endl;
     bool guardado = true;
-    if (opciones_.html) guardado &= Guardar(r, revision::GuardarHtml, *opciones_.html, "Revisión", salida_, errores_);
+    if (opciones_.html)
+        guardado &= Guardar(r, revision::GuardarHtml, *opciones_.html, msj::kRevisionGuardada, salida_, errores_);
     if (opciones_.hallazgos)
-        guardado &= Guardar(r, revision::GuardarCsvHallazgos, *opciones_.hallazgos, "Hallazgos", salida_, errores_);
+        guardado &= Guardar(r, revision::GuardarCsvHallazgos, *opciones_.hallazgos, msj::kHallazgosGuardados, salida_,
+                            errores_);
     if (opciones_.cambios)
-        guardado &= Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, "Cambios", salida_, errores_);
+        guardado &= Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, msj::kCambiosGuardados, salida_,
+                            errores_);
     if (opciones_.docentes)
-        guardado &= Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, "Docentes", salida_, errores_);
+        guardado &= Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, msj::kDocentesGuardados, salida_,
+                            errores_);
     if (!guardado) return kSalidaError;
     return r.Errores() > 0 ? kSalidaHayErrores : kSalidaCompletada;
 }
@@ -89,9 +103,10 @@ bool RevisionTrasExportar(const std::string& rutaCentro, const std::string& ruta
         errores << e.what() << std::endl;
         return false;
     }
-    salida << "Revisión del archivo de horarios:" << std::endl;
-    for (const std::string& linea : revision::LineasResumen(r)) salida << "  " << linea << std::endl;
-    return Guardar(r, revision::GuardarHtml, rutaHtml, "Revisión", salida, errores);
+    salida << msj::kRevisionTrasExportar << std::endl;
+    for (const std::string& linea : revision::LineasResumen(r))
+        salida << Rellenar(msj::kLineaRevisionTrasExportar, {linea}) << std::endl;
+    return Guardar(r, revision::GuardarHtml, rutaHtml, msj::kRevisionGuardada, salida, errores);
 }
 
 }  // namespace ph::cli

@@ -1,9 +1,11 @@
 // pasahorario-cli sesionix-a-itaca: Sesionix's solution into ITACA's schedule file.
 #include "cli/orden_sesionix_a_itaca.h"
 
+#include "cli/mensajes.h"
 #include "cli/orden_revisar.h"
 #include "cli/simulacion.h"
 #include "common/carpeta.h"
+#include "common/texto.h"
 #include "export/exportacion.h"
 #include "export/guardar_resultado.h"
 #include "transfer/cargar_centro.h"
@@ -15,6 +17,9 @@
 
 namespace ph::cli {
 
+// The texts this file shows a person.
+namespace msj = mensajes::cli;
+
 namespace {
 
 // The template of the export when none is given: the one the last import recorded in
@@ -24,10 +29,7 @@ std::optional<std::string> PlantillaPorOmision(const DocumentoXml* doc, const st
                                                const std::string& carpeta) {
     if (!doc || !EsCentroItaca(*doc)) return std::nullopt;
     const std::string registrada = PlantillaRegistradaDelCentro(*doc, carpeta);
-    if (registrada.empty())
-        throw ErrorUso("la carpeta de intercambio «" + carpeta +
-                       "» no registra ninguna plantilla horaria de «" + rutaCentro +
-                       "» (DIASHORAST): indique la plantilla con --plantilla CODIGO.");
+    if (registrada.empty()) throw ErrorUso(Rellenar(msj::kSinPlantillaRegistrada, {carpeta, rutaCentro}));
     return registrada;
 }
 
@@ -59,17 +61,17 @@ ResultadoTransferencia OrdenSesionixAItaca::Transferir(EstadoVentana& estado, co
 }
 
 std::vector<OrdenTransferencia::Entrada> OrdenSesionixAItaca::OtrasEntradas(const std::string& carpeta) const {
-    return {{RutaTabla(carpeta, kSOLUC), "la solución de Sesionix"}};
+    return {{RutaTabla(carpeta, kSOLUC), std::string(msj::kLaSolucion)}};
 }
 
 void OrdenSesionixAItaca::EscribirResumen(const ResultadoTransferencia& resultado,
                                           const std::optional<EleccionPlantilla>& eleccion, const std::string&,
                                           bool simulada) {
-    if (simulada) salida_ << "Archivo de horarios (no escrito): " << RutaResultado(opciones_.centro) << std::endl;
-    else salida_ << "Archivo de horarios: " << resultado.salida << std::endl;
-    salida_ << "  horario_grupo:     " << resultado.entradasGrupo << " entradas" << std::endl;
-    salida_ << "  horario_ocupacion: " << resultado.entradasOcupacion << " entradas" << std::endl;
-    if (eleccion) salida_ << "Plantilla: " << eleccion->resultado << std::endl;
+    if (simulada) salida_ << Rellenar(msj::kArchivoHorariosNoEscrito, {RutaResultado(opciones_.centro)}) << std::endl;
+    else salida_ << Rellenar(msj::kArchivoHorarios, {resultado.salida}) << std::endl;
+    salida_ << Rellenar(msj::kEntradasGrupo, {std::to_string(resultado.entradasGrupo)}) << std::endl;
+    salida_ << Rellenar(msj::kEntradasOcupacion, {std::to_string(resultado.entradasOcupacion)}) << std::endl;
+    if (eleccion) salida_ << Rellenar(msj::kPlantilla, {eleccion->resultado}) << std::endl;
 }
 
 // The review reads the schedule file where the transfer wrote it (the trial's copy in a

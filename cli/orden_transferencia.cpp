@@ -1,8 +1,10 @@
 // What both transfer commands of pasahorario-cli do around the transfer itself.
 #include "cli/orden_transferencia.h"
 
+#include "cli/mensajes.h"
 #include "cli/simulacion.h"
 #include "common/carpeta.h"
+#include "common/texto.h"
 #include "transfer/idioma.h"
 
 #include <exception>
@@ -14,42 +16,25 @@
 
 namespace ph::cli {
 
-namespace {
-
-}  // namespace
-
-int CodigoSalida(TipoError tipo) {
-    switch (tipo) {
-        case TipoError::FaltaEntrada:
-        case TipoError::EntradaRechazada: return kSalidaFaltaEntrada;
-        case TipoError::Uso: return kSalidaUso;
-        case TipoError::TablaEnUso:
-        case TipoError::FormatoIncorrecto:
-        case TipoError::DatoNoValido:
-        case TipoError::NoSePuedeLeer:
-        case TipoError::NoSePuedeEscribir:
-        case TipoError::Interno: break;
-    }
-    return kSalidaError;
-}
+// The texts this file shows a person.
+namespace msj = mensajes::cli;
 
 std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que) {
     if (ExisteArchivo(ruta)) return {};
-    const std::string nombre = "«" + ruta + "»";
     std::error_code ec;
     const std::filesystem::file_status estado = std::filesystem::status(RutaNativa(ruta), ec);
     if (estado.type() == std::filesystem::file_type::directory)
-        return "No se puede leer " + que + " " + nombre + ": es una carpeta, no un archivo.";
+        return Rellenar(msj::kEntradaEsCarpeta, {que, ruta});
     if (std::filesystem::exists(estado))
-        return "No se puede leer " + que + " " + nombre + ": no es un archivo normal.";
-    return "No existe " + que + " " + nombre + ".";
+        return Rellenar(msj::kEntradaNoNormal, {que, ruta});
+    return Rellenar(msj::kNoExisteEntrada, {que, ruta});
 }
 
 int OrdenTransferencia::Ejecutar() {
     // The exchange folder: --stemp, else the environment's or the system's.
     const std::string carpeta = opciones_.stemp ? *opciones_.stemp : CarpetaIntercambio();
     if (!ExisteCarpeta(carpeta)) {
-        errores_ << "No existe la carpeta de intercambio «" << carpeta << "»." << std::endl;
+        errores_ << Rellenar(msj::kNoExisteCarpetaIntercambio, {carpeta}) << std::endl;
         return kSalidaFaltaEntrada;
     }
     const DialogosOpciones::Respuestas respuestas = PrepararRespuestas(carpeta);
@@ -79,7 +64,7 @@ int OrdenTransferencia::Ejecutar() {
         return CodigoSalida(resultado.tipo);
     }
 
-    if (ensayo) salida_ << kTextoSimulacion << std::endl;
+    if (ensayo) salida_ << msj::kSimulacion << std::endl;
     EscribirResumen(resultado, dialogos.Eleccion(), carpeta, ensayo.has_value());
     EscribirResumenAvisos(informe);
     const bool informeGuardado = GuardarInformePedido(informe);
@@ -94,7 +79,7 @@ void OrdenTransferencia::PrepararEnsayo(Simulacion&, const std::string&, EstadoV
 std::vector<OrdenTransferencia::Entrada> OrdenTransferencia::OtrasEntradas(const std::string&) const { return {}; }
 
 void OrdenTransferencia::NombrarEntradasQueFaltan(const std::string& carpeta) const {
-    std::vector<Entrada> entradas{{opciones_.centro, "el archivo de centro"}};
+    std::vector<Entrada> entradas{{opciones_.centro, std::string(msj::kElArchivoDeCentro)}};
     for (Entrada& otra : OtrasEntradas(carpeta)) entradas.push_back(std::move(otra));
     for (const Entrada& entrada : entradas)
         if (const std::string motivo = MotivoFaltaArchivo(entrada.ruta, entrada.que); !motivo.empty())
@@ -105,11 +90,12 @@ void OrdenTransferencia::NombrarEntradasQueFaltan(const std::string& carpeta) co
 void OrdenTransferencia::EscribirResumenAvisos(const Informe& informe) const {
     const auto resumen = informe.Resumen();
     if (resumen.empty()) {
-        salida_ << "Avisos: ninguno." << std::endl;
+        salida_ << msj::kSinAvisos << std::endl;
         return;
     }
-    salida_ << "Avisos:" << std::endl;
-    for (const auto& [titulo, total] : resumen) salida_ << "  " << titulo << ": " << total << std::endl;
+    salida_ << msj::kAvisos << std::endl;
+    for (const auto& [titulo, total] : resumen)
+        salida_ << Rellenar(msj::kLineaAvisos, {titulo, std::to_string(total)}) << std::endl;
 }
 
 // Saves the report where --informe says, and names the file. False, with the reason on
@@ -122,7 +108,7 @@ bool OrdenTransferencia::GuardarInformePedido(const Informe& informe) const {
         errores_ << e.what() << std::endl;
         return false;
     }
-    salida_ << "Informe: " << *opciones_.informe << std::endl;
+    salida_ << Rellenar(msj::kInformeGuardado, {*opciones_.informe}) << std::endl;
     return true;
 }
 

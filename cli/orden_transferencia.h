@@ -4,6 +4,7 @@
 // input files that are missing, writes the report's summary and its CSV, and turns the
 // ending into the exit status. Each command says only what is its own: the answers to the
 // questions, what the trial copies, the transfer itself and the lines of its summary.
+#include "cli/codigo_salida.h"
 #include "cli/dialogos_opciones.h"
 #include "cli/opciones.h"
 #include "transfer/estado_ventana.h"
@@ -16,16 +17,6 @@
 #include <vector>
 
 namespace ph::cli {
-
-// Exit status of the program.
-inline constexpr int kSalidaCompletada = 0;
-inline constexpr int kSalidaFaltaEntrada = 1;  // input missing or refused
-inline constexpr int kSalidaUso = 2;
-inline constexpr int kSalidaError = 3;
-inline constexpr int kSalidaHayErrores = 4;  // revisar: the review found errors
-
-// The exit status of a command that ended on an error of this kind.
-int CodigoSalida(TipoError tipo);
 
 // What keeps an input file from being read, as a line naming it ("No existe el archivo de
 // centro «x.xml».", "... es una carpeta ..."); empty when it is a readable regular file.

@@ -1,8 +1,10 @@
 // The trial run (--simular).
 #include "cli/simulacion.h"
 
+#include "cli/mensajes.h"
 #include "common/carpeta.h"
 #include "common/error.h"
+#include "common/texto.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <algorithm>
@@ -14,20 +16,23 @@ namespace fs = std::filesystem;
 
 namespace ph::cli {
 
+// The texts this file shows a person.
+namespace msj = mensajes::cli;
+
 Simulacion::Simulacion() {
     std::error_code ec;
     const fs::path base = fs::temp_directory_path(ec);
-    if (ec) throw Error("No se puede preparar la simulación: no hay carpeta temporal (" + ec.message() + ").");
+    if (ec) throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinTemporal, {ec.message()}));
     std::random_device azar;
     for (int intento = 0; intento < 100 && raiz_.empty(); ++intento) {
         const fs::path candidata = base / ("pasahorario-simulacion-" + std::to_string(azar()));
         if (fs::create_directory(candidata, ec)) raiz_ = TextoDeRuta(candidata);
     }
     if (raiz_.empty())
-        throw Error("No se puede preparar la simulación: no se puede crear una carpeta en «" + TextoDeRuta(base) + "».");
+        throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinCarpetaEn, {TextoDeRuta(base)}));
     carpeta_ = Unir(raiz_, "STEMP");
     if (!fs::create_directory(RutaNativa(carpeta_), ec))
-        throw Error("No se puede preparar la simulación: no se puede crear «" + carpeta_ + "».");
+        throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinCarpeta, {carpeta_}));
 }
 
 Simulacion::~Simulacion() {
@@ -50,7 +55,7 @@ void Simulacion::CopiarTablas(const std::string& carpetaReal, const std::vector<
         const std::string destino = Unir(carpeta_, NombreDe(origen));
         std::error_code ec;
         if (!fs::copy_file(RutaNativa(origen), RutaNativa(destino), fs::copy_options::overwrite_existing, ec))
-            throw Error("No se puede copiar la tabla «" + origen + "» para la simulación: " + ec.message() + ".");
+            throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinCopiaTabla, {origen, ec.message()}));
     }
 }
 
@@ -61,8 +66,7 @@ std::string Simulacion::CopiarCentro(const std::string& rutaCentro) {
     fs::create_directory(RutaNativa(carpeta), ec);
     const std::string copia = Unir(carpeta, NombreDe(rutaCentro));
     if (!fs::copy_file(RutaNativa(rutaCentro), RutaNativa(copia), fs::copy_options::overwrite_existing, ec))
-        throw Error("No se puede copiar el archivo de centro «" + rutaCentro + "» para la simulación: " +
-                    ec.message() + ".");
+        throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinCopiaCentro, {rutaCentro, ec.message()}));
     Sustituir(copia, rutaCentro);
     Sustituir(CarpetaDe(copia), CarpetaDe(rutaCentro));
     return copia;

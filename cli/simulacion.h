@@ -8,14 +8,10 @@
 
 namespace ph::cli {
 
-// The first line of a trial run's summary.
-inline constexpr const char* kTextoSimulacion =
-    "Simulación: no se ha cambiado la carpeta de intercambio ni ningún otro archivo.";
-
 class Simulacion {
 public:
     // Creates the temporary folder, with an empty exchange folder inside. Raises ph::Error
-    // when it cannot.
+    // (NoSePuedeEscribir) when it cannot; so do the copies below.
     Simulacion();
     ~Simulacion();
     Simulacion(const Simulacion&) = delete;
