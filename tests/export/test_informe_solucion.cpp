@@ -3,6 +3,7 @@
 #include "export/lectura_solucion.h"
 
 #include "apoyo/apoyo.h"
+#include "apoyo/informe_prueba.h"
 #include "apoyo/solucion_prueba.h"
 #include "apoyo/tablas_prueba.h"
 #include "common/dbf/dbf.h"
@@ -19,13 +20,6 @@ using namespace ph;
 using namespace ph::prueba;
 
 namespace {
-
-// Notices per category.
-std::map<Categoria, long> PorCategoria(const Informe& informe) {
-    std::map<Categoria, long> n;
-    for (const Aviso& a : informe.Avisos()) n[a.categoria] += a.cantidad;
-    return n;
-}
 
 struct CasoSolucion {
     const char* nombre;
