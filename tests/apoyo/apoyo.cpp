@@ -3,6 +3,7 @@
 #include "common/xml.h"
 #include "transfer/plantillas.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -68,6 +69,14 @@ std::string LeerArchivo(const std::string& ruta) {
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> ArchivosDe(const std::string& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(RutaNativa(carpeta)))
+        r.push_back(TextoDeRuta(e.path().filename()));
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 EleccionPlantilla DialogosGuion::ElegirPlantilla(const std::string& rutaCentro, bool exportacion,

@@ -48,6 +48,8 @@ private:
 
 void EscribirArchivo(const std::string& ruta, const std::string& contenido);
 std::string LeerArchivo(const std::string& ruta);
+// The names of what a folder holds, in ascending order.
+std::vector<std::string> ArchivosDe(const std::string& carpeta);
 
 // Scripted answers; every call is recorded.
 class DialogosGuion : public Dialogos {

@@ -134,13 +134,4 @@ inline std::vector<std::string> NombresTablasTrabajo() {
     return r;
 }
 
-// The files of a folder, by name.
-inline std::vector<std::string> ArchivosDe(const std::string& carpeta) {
-    std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(RutaNativa(carpeta)))
-        r.push_back(TextoDeRuta(e.path().filename()));
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
 }  // namespace ph::prueba

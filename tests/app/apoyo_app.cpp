@@ -4,6 +4,7 @@
 #include "Modal.h"
 #include "Plantihoras.h"
 #include "RevisionHorario.h"
+#include "common/ini.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,5 +94,9 @@ int Guion::Presentar(QDialog& d) {
 
 // As the system writes paths (backslashes on Windows), as the program hands them on.
 QString Dato(const char* nombre) { return QDir::toNativeSeparators(QString::fromUtf8(PH_DATOS) + "/app/" + nombre); }
+
+QString CodigoEscrito(const QString& ini) {
+    return QString::fromStdString(ph::LeerIni(ini.toStdString(), "Transformadores", "Transformado").value_or("(falta)"));
+}
 
 }  // namespace prueba_app

@@ -61,4 +61,8 @@ private:
 // Path of a fixture in tests/data/app.
 QString Dato(const char* nombre);
 
+// The completion code the program wrote in an ini file (Transformado in section
+// Transformadores); "(falta)" when it holds none.
+QString CodigoEscrito(const QString& ini);
+
 }  // namespace prueba_app

@@ -4,7 +4,6 @@
 #include "apoyo/apoyo.h"
 #include "apoyo_app.h"
 
-#include "common/ini.h"
 #include "export/exportacion.h"
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <memory>
 
 using prueba_app::Dato;
+using prueba_app::CodigoEscrito;
 using prueba_app::Guion;
 
 namespace {
@@ -30,11 +30,6 @@ void Escribir(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-// The completion code the ini file holds, "(falta)" when none.
-QString CodigoEscrito(const QString& ini) {
-    return QString::fromStdString(ph::LeerIni(ini.toStdString(), "Transformadores", "Transformado").value_or("(falta)"));
 }
 
 const QRect kArribaAncho(0, 0, 632, 169);

@@ -6,7 +6,6 @@
 #include "apoyo_app.h"
 #include "transfer/tablas_trabajo.h"
 
-#include "common/ini.h"
 #include "export/exportacion.h"
 #include "import/importacion.h"
 #include "transfer/plantillas.h"
@@ -21,14 +20,11 @@
 
 #include <memory>
 
+using prueba_app::CodigoEscrito;
 using prueba_app::Dato;
 using prueba_app::Guion;
 
 namespace {
-
-QString CodigoEscrito(const QString& ini) {
-    return QString::fromStdString(ph::LeerIni(ini.toStdString(), "Transformadores", "Transformado").value_or("(falta)"));
-}
 
 long Filas(const std::string& carpeta, const std::string& tabla) {
     for (const auto& [nombre, n] : ph::ContarFilas(carpeta))

@@ -7,6 +7,7 @@
 // program's output (to be reviewed by hand before they are committed).
 #include "apoyo/apoyo.h"
 #include "apoyo/cli_prueba.h"
+#include "apoyo/textos.h"
 #include "common/dbf/dbf.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -124,9 +125,8 @@ void PrintTo(const CasoCarpeta& c, std::ostream* os) { *os << c.nombre; }
 
 class CarpetaIntercambio : public ::testing::TestWithParam<CasoCarpeta> {};
 
-std::string Sustituir(std::string texto, const std::string& por) {
-    for (size_t i; (i = texto.find("DIR")) != std::string::npos;) texto.replace(i, 3, por);
-    return texto;
+std::string Sustituir(const std::string& texto, const std::string& por) {
+    return Reemplazar(texto, "DIR", por, Reemplazo::TodasSiLasHay);
 }
 
 Entorno VariableDe(const std::string& texto) {

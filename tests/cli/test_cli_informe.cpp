@@ -4,6 +4,7 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/cli_prueba.h"
 #include "apoyo/en_linux.h"
+#include "apoyo/textos.h"
 #include "common/dbf/dbf.h"
 #include "export/exportacion.h"
 #include "transfer/informe.h"
@@ -45,13 +46,6 @@ std::map<std::string, long> AvisosDelResumen(const std::string& salida) {
         if (n.find_first_not_of("0123456789") == std::string::npos) r[l.substr(2, dos - 2)] = std::stol(n);
     }
     return r;
-}
-
-// The text with every occurrence of one part replaced.
-std::string Reemplazar(std::string texto, const std::string& de, const std::string& por) {
-    for (size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + por.size()))
-        texto.replace(i, de.size(), por);
-    return texto;
 }
 
 // Reads the CSV with Debian's Python and its csv module; prints per line the number of
@@ -279,7 +273,7 @@ TEST_F(CliInforme, SimularImportacionNoCambiaNada) {
     ASSERT_FALSE(lineas.empty());
     EXPECT_EQ(lineas.front(), "Simulación: no se ha cambiado la carpeta de intercambio ni ningún otro archivo.");
     lineas.erase(lineas.begin());
-    lineas.front() = Reemplazar(lineas.front(), "que se escribirían ", "");
+    lineas.front() = Reemplazar(lineas.front(), "que se escribirían ", "", Reemplazo::TodasSiLasHay);
     EXPECT_EQ(lineas, Lineas(real.salida));
 }
 

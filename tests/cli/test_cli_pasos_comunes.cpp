@@ -3,6 +3,7 @@
 // missing names each missing file by its role and its real path, in a trial run too.
 #include "apoyo/apoyo.h"
 #include "apoyo/cli_prueba.h"
+#include "apoyo/textos.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@ struct CasoPasos {
     std::string errores;
 };
 void PrintTo(const CasoPasos& c, std::ostream* os) { *os << c.nombre; }
-
-std::string Poner(std::string texto, const std::string& marca, const std::string& valor) {
-    for (size_t i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + valor.size()))
-        texto.replace(i, marca.size(), valor);
-    return texto;
-}
 
 class PasosComunes : public ::testing::TestWithParam<CasoPasos> {
 protected:
@@ -64,8 +59,12 @@ TEST_P(PasosComunes, MensajesYCodigo) {
 
     const Salida s = Cli(Argumentos{c.orden, centro, "--stemp", stemp} + Palabras(c.opciones), Temporal());
     EXPECT_EQ(s.codigo, 1) << s.errores;
-    EXPECT_EQ(s.errores, Poner(Poner(Poner(c.errores, "CENTRO", centro), "STEMP", stemp), "SOLUCION",
-                                Unir(stemp, "SOLUC.DBF")));
+    // Not every case names every path.
+    const auto poner = [](const std::string& texto, const std::string& marca, const std::string& valor) {
+        return Reemplazar(texto, marca, valor, Reemplazo::TodasSiLasHay);
+    };
+    EXPECT_EQ(s.errores, poner(poner(poner(c.errores, "CENTRO", centro), "STEMP", stemp), "SOLUCION",
+                               Unir(stemp, "SOLUC.DBF")));
     EXPECT_EQ(s.salida, "");
     // Nothing written anywhere: not in the exchange folder, not beside the centre file,
     // and no trial folder left behind.

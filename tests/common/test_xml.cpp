@@ -3,20 +3,22 @@
 #include "common/xml.h"
 
 #include "apoyo/apoyo.h"
+#include "apoyo/captura_error.h"
 #include "apoyo/en_linux.h"
+#include "apoyo/textos.h"
 #include "common/error.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include <fcntl.h>
 #include <cctype>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ph;
+using ph::prueba::CapturaError;
 using ph::prueba::CarpetaTemporal;
 using ph::prueba::ComprobarEnLinux;
 using ph::prueba::ComprobarXmlBienFormado;
@@ -26,34 +28,13 @@ using ph::prueba::kHerramientasLinux;
 using ph::prueba::kPython;
 using ph::prueba::EscribirArchivo;
 using ph::prueba::LeerArchivo;
+using ph::prueba::Reemplazar;
 
 namespace {
 
 std::string Fixture(const std::string& nombre) { return Unir(Unir(PH_DATOS, "xml"), nombre); }
 
 std::string Contenido(const std::string& nombre) { return LeerArchivo(Fixture(nombre)); }
-
-// Everything the code under test writes to standard error while it lives.
-class CapturaError {
-public:
-    explicit CapturaError(const std::string& ruta) : ruta_(ruta) {
-        fflush(stderr);
-        guardado_ = dup(2);
-        int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, 2);
-        close(fd);
-    }
-    std::string Terminar() {
-        fflush(stderr);
-        dup2(guardado_, 2);
-        close(guardado_);
-        return LeerArchivo(ruta_);
-    }
-
-private:
-    std::string ruta_;
-    int guardado_;
-};
 
 std::vector<std::string> Valores(const std::vector<NodoXml>& nodos, const char* atributo) {
     std::vector<std::string> r;
@@ -105,10 +86,6 @@ std::vector<ValorEsperado> ValoresCentro(const std::string& denominacion, const 
         {"/centro/contenidos/contenido", 0, "nombre_cas", "Educación Física"},
         {"/centro/contenidos/contenido", 1, "nombre_val", matematicas},
     };
-}
-
-std::string Reemplazar(std::string t, const std::string& de, const std::string& a) {
-    return t.replace(t.find(de), de.size(), a);
 }
 
 // The Windows-1252 file without declaration holds the tree of centro_utf8.xml with two

@@ -506,10 +506,7 @@ TEST_F(Exportacion, UnaCarpetaConElNombreDeLaSalidaImpideGuardar) {
     EXPECT_TRUE(fs::is_directory(salida()));
     EXPECT_EQ(LeerArchivo(Unir(salida(), "dentro.txt")), "x");
     // Nothing else was left beside the centre file.
-    std::vector<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(RutaNativa(itaca.ruta()))) nombres.push_back(TextoDeRuta(e.path().filename()));
-    std::sort(nombres.begin(), nombres.end());
-    EXPECT_EQ(nombres, (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
+    EXPECT_EQ(ArchivosDe(itaca.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
     EsperarTablasLibres();
 }
 
@@ -543,10 +540,7 @@ TEST_F(Exportacion, UnGuardadoFallidoDejaIntactoElArchivoAnterior) {
     EXPECT_FALSE(r.completada) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     EXPECT_EQ(LeerArchivo(salida()), anterior);
-    std::vector<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(RutaNativa(itaca.ruta()))) nombres.push_back(TextoDeRuta(e.path().filename()));
-    std::sort(nombres.begin(), nombres.end());
-    EXPECT_EQ(nombres, (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
+    EXPECT_EQ(ArchivosDe(itaca.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
     EsperarTablasLibres();
 }
 

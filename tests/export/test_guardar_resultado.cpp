@@ -3,6 +3,7 @@
 #include "export/guardar_resultado.h"
 
 #include "apoyo/apoyo.h"
+#include "apoyo/captura_error.h"
 #include "apoyo/en_linux.h"
 #include "common/error.h"
 
@@ -10,9 +11,7 @@
 
 #include <ostream>
 
-#include <algorithm>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #ifndef _WIN32
@@ -22,6 +21,8 @@
 
 using namespace ph;
 using ph::prueba::ArchivoRetenido;
+using ph::prueba::ArchivosDe;
+using ph::prueba::CapturaError;
 using ph::prueba::CarpetaTemporal;
 using ph::prueba::ComprobarEstructura;
 using ph::prueba::ComprobarEstructuraContiene;
@@ -45,36 +46,6 @@ EntradaHorarioOcupacion Ocupacion(const std::string& sesion) {
 
 void ComprobarXmllint(const std::string& ruta) { ph::prueba::ComprobarXmlBienFormado(ruta); }
 
-std::vector<std::string> Nombres(const std::string& carpeta) {
-    std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(RutaNativa(carpeta)))
-        r.push_back(TextoDeRuta(e.path().filename()));
-    std::sort(r.begin(), r.end());
-    return r;
-}
-
-// Everything written to standard error between construction and Terminar().
-class CapturaError {
-public:
-    explicit CapturaError(const std::string& ruta) : ruta_(ruta) {
-        fflush(stderr);
-        guardado_ = dup(2);
-        int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, 2);
-        close(fd);
-    }
-    std::string Terminar() {
-        fflush(stderr);
-        dup2(guardado_, 2);
-        close(guardado_);
-        return LeerArchivo(ruta_);
-    }
-
-private:
-    std::string ruta_;
-    int guardado_;
-};
-
 // A centre file copied into a temporary folder under the given name, and loaded.
 struct Centro {
     CarpetaTemporal carpeta;
@@ -91,26 +62,6 @@ struct Centro {
 };
 
 }  // namespace
-
-struct CasoRuta {
-    std::string centro;
-    std::string resultado;
-};
-void PrintTo(const CasoRuta& c, std::ostream* os) { *os << c.centro; }
-
-class RutasDeResultado : public ::testing::TestWithParam<CasoRuta> {};
-
-TEST_P(RutasDeResultado, VaJuntoAlCentroConElPrefijo) {
-    EXPECT_EQ(RutaResultado(GetParam().centro), GetParam().resultado);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RutasDeResultado,
-    ::testing::Values(CasoRuta{"/datos/itaca/centro.xml", "/datos/itaca/ResultadoSesionixcentro.xml"},
-                      CasoRuta{"/datos/ResultadoSesionixcentro.xml", "/datos/ResultadoSesionixResultadoSesionixcentro.xml"},
-                      CasoRuta{"/datos.v2/centro", "/datos.v2/ResultadoSesionixcentro"},
-                      CasoRuta{"centro.xml", "ResultadoSesionixcentro.xml"},
-                      CasoRuta{"/centro.XML", "/ResultadoSesionixcentro.XML"}));
 
 TEST(GuardarResultado, SinEntradasQuedanLaRaizYLasDosSeccionesVacias) {
     Centro c("centro_utf8.xml");
@@ -209,7 +160,7 @@ TEST(GuardarResultado, QuedaLoQueHabiaFueraDeLaRaizYNadaDeSusSecciones) {
 TEST(GuardarResultado, UnResultadoAnteriorElegidoComoCentroDaOtroNombre) {
     Centro c("centro_utf8.xml", "ResultadoSesionixcentro.xml");
     GuardarResultado(c.doc, kDatos, {Grupo("1", "", "")}, {}, c.ruta);
-    EXPECT_EQ(Nombres(c.carpeta.ruta()),
+    EXPECT_EQ(ArchivosDe(c.carpeta.ruta()),
               (std::vector<std::string>{"ResultadoSesionixResultadoSesionixcentro.xml", "ResultadoSesionixcentro.xml"}));
     EXPECT_EQ(LeerArchivo(c.ruta), c.original);
     ComprobarXmllint(c.carpeta / "ResultadoSesionixResultadoSesionixcentro.xml");
@@ -220,7 +171,7 @@ TEST(GuardarResultado, ReemplazaUnResultadoAnterior) {
     EscribirArchivo(c.Salida(), "resultado anterior");
     GuardarResultado(c.doc, kDatos, {}, {}, c.ruta);
     EXPECT_NE(LeerArchivo(c.Salida()).find("<horarios_grupo/><horarios_ocupaciones/>"), std::string::npos);
-    EXPECT_EQ(Nombres(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
+    EXPECT_EQ(ArchivosDe(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
 }
 
 // A write that fails half-way (the file-size limit stands in for a full disk; it also
@@ -261,7 +212,7 @@ TEST(GuardarResultado, UnGuardadoFallidoDejaIntactoElResultadoAnterior) {
     EXPECT_NE(mensaje.find(c.Salida()), std::string::npos) << "no error naming the file: " << mensaje;
     EXPECT_EQ(LeerArchivo(c.Salida()), anterior);
     EXPECT_EQ(LeerArchivo(c.ruta), c.original);
-    EXPECT_EQ(Nombres(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}))
+    EXPECT_EQ(ArchivosDe(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}))
         << "a temporary file was left";
 }
 
@@ -274,6 +225,6 @@ TEST(GuardarResultado, UnaCarpetaEnElLugarDelResultadoDaUnErrorConSuNombre) {
     } catch (const Error& e) {
         EXPECT_NE(std::string(e.what()).find(c.Salida()), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Nombres(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
+    EXPECT_EQ(ArchivosDe(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));
     EXPECT_EQ(LeerArchivo(c.ruta), c.original);
 }

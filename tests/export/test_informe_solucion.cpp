@@ -3,6 +3,8 @@
 #include "export/lectura_solucion.h"
 
 #include "apoyo/apoyo.h"
+#include "apoyo/informe_prueba.h"
+#include "apoyo/solucion_prueba.h"
 #include "apoyo/tablas_prueba.h"
 #include "common/dbf/dbf.h"
 #include "transfer/informe.h"
@@ -18,40 +20,6 @@ using namespace ph;
 using namespace ph::prueba;
 
 namespace {
-
-// A lesson and an occupation that the work tables of tablas_prueba.h resolve entirely.
-const FilaSoluc kLeccion{"MAT", "*479", 1, 1, "0", "1ESOA", "PGL", "A1"};
-const FilaSoluc kOcupacion{"*GUA", "*GUA", 2, 2, "0", "", "MRS", ""};
-
-template <class F>
-FilaSoluc Con(FilaSoluc f, F cambio) {
-    cambio(f);
-    return f;
-}
-
-struct Lectura {
-    std::vector<EntradaHorarioGrupo> grupos;
-    std::vector<EntradaHorarioOcupacion> ocupaciones;
-};
-
-Lectura LeerCarpeta(const std::string& carpeta, Informe* informe) {
-    TablaDbf soluc, grupost, proft, aulat, asignomt, diashorast;
-    AbrirTabla(soluc, carpeta, kSOLUC);
-    AbrirTabla(grupost, carpeta, "GRUPOST");
-    AbrirTabla(proft, carpeta, "PROFT");
-    AbrirTabla(aulat, carpeta, "AULAT");
-    AbrirTabla(asignomt, carpeta, "ASIGNOMT");
-    AbrirTabla(diashorast, carpeta, "DIASHORAST");
-    TablasExportacion t{soluc, grupost, proft, aulat, asignomt, diashorast, informe};
-    return {LeerHorariosGrupo(t, "PL1"), LeerHorariosOcupaciones(t, "PL1")};
-}
-
-// Notices per category.
-std::map<Categoria, long> PorCategoria(const Informe& informe) {
-    std::map<Categoria, long> n;
-    for (const Aviso& a : informe.Avisos()) n[a.categoria] += a.cantidad;
-    return n;
-}
 
 struct CasoSolucion {
     const char* nombre;
@@ -71,9 +39,9 @@ TEST_P(InformeSolucion, AnotaCadaFilaUnaVezYNoCambiaLasEntradas) {
     EscribirTablasTrabajo(dir.ruta());
     EscribirSoluc(dir / "SOLUC.DBF", c.filas);
 
-    const Lectura sin = LeerCarpeta(dir.ruta(), nullptr);
+    const Lectura sin = LeerCarpeta(dir.ruta());
     Informe informe;
-    const Lectura con = LeerCarpeta(dir.ruta(), &informe);
+    const Lectura con = LeerCarpeta(dir.ruta(), "PL1", &informe);
 
     EXPECT_EQ(PorCategoria(informe), c.avisos);
     EXPECT_EQ(con.grupos.size() + con.ocupaciones.size(), c.entradas);
@@ -141,7 +109,7 @@ TEST(InformeSolucionTexto, ElAvisoNombraLaFilaSusCodigosYLaConsecuencia) {
     EscribirTablasTrabajo(dir.ruta());
     EscribirSoluc(dir / "SOLUC.DBF", {kLeccion, kOcupacion, Con(kLeccion, [](FilaSoluc& f) { f.aula = "B7"; })});
     Informe informe;
-    LeerCarpeta(dir.ruta(), &informe);
+    LeerCarpeta(dir.ruta(), "PL1", &informe);
 
     ASSERT_EQ(informe.Avisos().size(), 1u);
     const Aviso& a = informe.Avisos()[0];

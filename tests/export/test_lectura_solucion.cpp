@@ -3,6 +3,7 @@
 
 #include "apoyo/apoyo.h"
 #include "apoyo/en_linux.h"
+#include "apoyo/solucion_prueba.h"
 #include "apoyo/tablas_prueba.h"
 #include "common/dbf/dbf.h"
 #include "common/error.h"
@@ -22,42 +23,12 @@ namespace {
 using Grupos = std::vector<EntradaHorarioGrupo>;
 using Ocupaciones = std::vector<EntradaHorarioOcupacion>;
 
-// The lesson of 1ESOA on Monday, first session, and the entry it gives.
-const FilaSoluc kLeccion{"MAT", "*479", 1, 1, "0", "1ESOA", "PGL", "A1"};
+// The entry that kLeccion gives.
 const EntradaHorarioGrupo kEntradaLeccion{"PL1", "L", "1", "08:00", "08:55", "G100",
                                           "ESO", "C10", "MAT-ITACA", "11111111A", "AULA-1"};
-// An occupation of MRS on Tuesday, second session, and its entry.
-const FilaSoluc kOcupacion{"*GUA", "*GUA", 2, 2, "0", "", "MRS", ""};
+// The entry that kOcupacion gives.
 const EntradaHorarioOcupacion kEntradaOcupacion{"PL1", "M", "2", "08:55", "09:50",
                                                 "22222222B", "PROF3", "OC-GUARDIA"};
-
-// A copy of a row or an entry with one change.
-template <class T, class F>
-T Con(T valor, F cambio) {
-    cambio(valor);
-    return valor;
-}
-
-struct Lectura {
-    Grupos grupos;
-    Ocupaciones ocupaciones;
-};
-
-// Opens the tables as the export driver does and runs both passes.
-Lectura LeerCarpeta(const std::string& carpeta, const std::string& plantilla = "PL1") {
-    TablaDbf soluc, grupost, proft, aulat, asignomt, diashorast;
-    AbrirTabla(soluc, carpeta, kSOLUC);
-    AbrirTabla(grupost, carpeta, "GRUPOST");
-    AbrirTabla(proft, carpeta, "PROFT");
-    AbrirTabla(aulat, carpeta, "AULAT");
-    AbrirTabla(asignomt, carpeta, "ASIGNOMT");
-    AbrirTabla(diashorast, carpeta, "DIASHORAST");
-    TablasExportacion t{soluc, grupost, proft, aulat, asignomt, diashorast};
-    Lectura r;
-    r.grupos = LeerHorariosGrupo(t, plantilla);
-    r.ocupaciones = LeerHorariosOcupaciones(t, plantilla);
-    return r;
-}
 
 class LecturaSolucion : public ::testing::Test {
 protected:

@@ -11,6 +11,8 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/en_linux.h"
 #include "apoyo/fiabilidad_prueba.h"
+#include "apoyo/tablas_prueba.h"
+#include "apoyo/textos.h"
 #include "common/dbf/dbf.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -42,19 +44,6 @@ namespace {
 const std::string kResultadoAnterior =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<centro codigo=\"46999901\">exportación anterior</centro>\n";
 const std::string kSecreto = "SECRETO-QUE-NO-DEBE-SALIR";
-
-std::string Reemplazar(std::string texto, const std::string& de, const std::string& a, bool todas = false) {
-    size_t i = 0;
-    bool hecho = false;
-    while ((i = texto.find(de, i)) != std::string::npos) {
-        texto.replace(i, de.size(), a);
-        i += a.size();
-        hecho = true;
-        if (!todas) break;
-    }
-    if (!hecho) throw std::runtime_error("no está «" + de + "»");
-    return texto;
-}
 
 std::string Ejemplo() { return LeerArchivo(kEjemplo); }
 
@@ -125,23 +114,9 @@ std::string ExpansionCuadratica() {
            "</docentes></centro>\n";
 }
 
-// The rows of a table as our engine reads them, one map per row.
-std::vector<std::map<std::string, std::string>> Filas(const std::string& carpeta, const std::string& tabla) {
-    std::vector<std::map<std::string, std::string>> r;
-    TablaDbf t;
-    t.Abrir(RutaTabla(carpeta, tabla), false);
-    const std::vector<DefCampo> campos = t.Campos();
-    for (t.First(); !t.Eof(); t.Next()) {
-        r.emplace_back();
-        for (const DefCampo& c : campos) r.back()[c.nombre] = t.AsString(c.nombre);
-    }
-    return r;
-}
-
+// One field of every row of a table, as our engine reads it.
 std::vector<std::string> Columna(const std::string& carpeta, const std::string& tabla, const std::string& campo) {
-    std::vector<std::string> r;
-    for (auto& fila : Filas(carpeta, tabla)) r.push_back(fila.at(campo));
-    return r;
+    return prueba::Columna(LeerTabla(carpeta, tabla), campo);
 }
 
 #ifdef _WIN32
@@ -376,8 +351,8 @@ const std::vector<Caso>& Casos() {
          "--conservar-sin-clases", 0, {"Proceso finalizado"},
          [](const Escenario& e) {
              // One teacher row per docente element, all with the empty code of empty names.
-             EXPECT_EQ(Filas(e.stemp.ruta(), "PROFT").size(), 43u);
-             EXPECT_EQ(Filas(e.stemp.ruta(), "DIASHORAST").size(), 0u);
+             EXPECT_EQ(LeerTabla(e.stemp.ruta(), "PROFT").size(), 43u);
+             EXPECT_EQ(LeerTabla(e.stemp.ruta(), "DIASHORAST").size(), 0u);
          }},
         {"HoraSinCeroDelante", Orden::Importar,
          [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_desde=\"08:00\"", "hora_desde=\"8:00\"")); }, "", 3,
@@ -390,7 +365,7 @@ const std::vector<Caso>& Casos() {
          0, {"Proceso finalizado"},
          [](const Escenario& e) {
              // Times are not checked: the frame carries the value as given.
-             const auto filas = Filas(e.stemp.ruta(), "DIASHORAST");
+             const auto filas = LeerTabla(e.stemp.ruta(), "DIASHORAST");
              ASSERT_FALSE(filas.empty());
              EXPECT_EQ(filas[0].at("HORAHASTA"), "25:99");
              EXPECT_EQ(filas[0].at("TEXTOHOR"), "1-08:00-25:99");
@@ -403,7 +378,7 @@ const std::vector<Caso>& Casos() {
              std::string xml = Ejemplo();
              for (const char* atributo : {"nombre=\"", "apellido1=\"", "apellido2=\"", "email1=\"", "denominacion=\"",
                                           "nombre_cas=\"", "nombre_val=\"", "descripcion_val=\""})
-                 xml = Reemplazar(xml, atributo, atributo + std::string(10000, 'x'), true);
+                 xml = Reemplazar(xml, atributo, atributo + std::string(10000, 'x'), Reemplazo::Todas);
              e.Centro(xml);
          },
          "--conservar-sin-clases", 0, {"Proceso finalizado"},
@@ -493,7 +468,7 @@ const std::vector<Caso>& Casos() {
              }
              for (DefCampo& c : campos)
                  if (c.nombre == "DIA") c = {"DIA", TipoCampo::Texto, 10};
-             const auto filas = Filas(e.stemp.ruta(), "SOLUC");
+             const auto filas = LeerTabla(e.stemp.ruta(), "SOLUC");
              TablaDbf::Crear(e.Tabla("SOLUC"), campos);
              TablaDbf t;
              t.Abrir(e.Tabla("SOLUC"));
@@ -560,7 +535,7 @@ std::string Sustituir(std::string texto, const Escenario& e) {
                                                           {"@entrada", e.entrada.ruta()},
                                                           {"@centro", e.centro}};
     for (const auto& [marca, valor] : marcas)
-        for (size_t i; (i = texto.find(marca)) != std::string::npos;) texto.replace(i, marca.size(), valor);
+        texto = Reemplazar(texto, marca, valor, Reemplazo::TodasSiLasHay);
     return texto;
 }
 

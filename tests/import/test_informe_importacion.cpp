@@ -2,6 +2,7 @@
 // the data did not carry or carried changed, the notice it gives and its count; and the
 // same tables, byte for byte, with and without the report.
 #include "apoyo/apoyo.h"
+#include "apoyo/informe_prueba.h"
 #include "apoyo/cli_prueba.h"
 #include "common/carpeta.h"
 #include "import/importacion.h"
@@ -84,12 +85,6 @@ ResultadoTransferencia Importar(const std::string& centro, const std::string& ca
     EstadoVentana estado;
     estado.filenameXML = centro;
     return ImportarDeItaca(estado, carpeta, dialogos, informe);
-}
-
-std::map<Categoria, long> PorCategoria(const Informe& informe) {
-    std::map<Categoria, long> n;
-    for (const Aviso& a : informe.Avisos()) n[a.categoria] += a.cantidad;
-    return n;
 }
 
 // The bytes of a table but its header's date (bytes 1 to 3).

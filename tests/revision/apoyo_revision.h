@@ -17,6 +17,11 @@ namespace ph::prueba {
 
 inline std::string DatoRevision(const std::string& nombre) { return Unir(Unir(PH_DATOS, "revision"), nombre); }
 
+// The review of the hand-worked school and schedule, with the window's language idioma.
+inline revision::Revision RevisionDePrueba(const std::string& idioma = "VALENCIÁ") {
+    return revision::RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios.xml"), idioma);
+}
+
 // The class names, written out here so that the tests do not take them from the program.
 inline const char* ClaseEnTexto(revision::ClaseHallazgo c) {
     static const char* const nombres[] = {

@@ -12,10 +12,6 @@ using namespace ph::revision;
 
 namespace {
 
-Revision RevisionDePrueba() {
-    return RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios.xml"), "VALENCIÁ");
-}
-
 TEST(CambiosRevision, AltasEnOrdenDelHorarioYBajasEnOrdenDelCentro) {
     const Revision r = RevisionDePrueba();
     // Unchanged: g1 (c1), g15 (c2 at "03"), g17 (c4), g13 (c9), then without day or session

@@ -12,10 +12,6 @@ using namespace ph::revision;
 
 namespace {
 
-Revision RevisionDePrueba(const std::string& idioma = "VALENCIÁ") {
-    return RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios.xml"), idioma);
-}
-
 TEST(HallazgosRevision, CadaClaseConLosValoresQueLaSituan) {
     const Revision r = RevisionDePrueba();
     const std::vector<std::string> esperados = {

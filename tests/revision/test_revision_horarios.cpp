@@ -11,10 +11,6 @@ using namespace ph::revision;
 
 namespace {
 
-Revision RevisionDePrueba(const std::string& idioma) {
-    return RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios.xml"), idioma);
-}
-
 const Horario* Buscar(const Revision& r, TipoHorario tipo, const std::string& plantilla, const std::string& clave) {
     for (const Horario& h : r.horarios)
         if (h.tipo == tipo && h.plantilla == plantilla && h.clave == clave) return &h;

@@ -1,9 +1,8 @@
 // The template choice logic: codes, description and shift, session lines, the recorded template.
+#include "transfer/plantillas.h"
+
 #include "apoyo/tablas_prueba.h"
 #include "transfer/dias_horas.h"
-
-#include "import/etapas.h"
-#include "transfer/plantillas.h"
 
 #include <gtest/gtest.h>
 

@@ -10,28 +10,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 using namespace ph;
 using namespace ph::prueba;
-namespace fs = std::filesystem;
 
 namespace {
 
 enum class Sentido { Importacion, Exportacion };
 void PrintTo(Sentido s, std::ostream* os) { *os << (s == Sentido::Importacion ? "Importacion" : "Exportacion"); }
-
-// The names in a folder, to see that a refused run wrote nothing.
-std::set<std::string> Nombres(const std::string& carpeta) {
-    std::set<std::string> r;
-    for (const auto& e : fs::directory_iterator(RutaNativa(carpeta))) r.insert(TextoDeRuta(e.path().filename()));
-    return r;
-}
 
 struct CasoCarga {
     const char* nombre;
@@ -76,12 +66,12 @@ TEST_P(CargaDelCentro, TerminaConElMensajeDeCadaSentidoSinEscribirNada) {
     EXPECT_EQ(r.mensaje, esperado);
     EXPECT_EQ(d.mensajes, std::vector<std::string>{esperado});
     EXPECT_EQ(d.plantillasPedidas, 0);
-    const std::set<std::string> antes =
-        sentido == Sentido::Exportacion ? std::set<std::string>{"SOLUC.DBF"} : std::set<std::string>{};
-    EXPECT_EQ(Nombres(stemp.ruta()), antes);
-    const std::set<std::string> centroSolo =
-        c.existe ? std::set<std::string>{"centro.xml"} : std::set<std::string>{};
-    EXPECT_EQ(Nombres(itaca.ruta()), centroSolo);
+    const std::vector<std::string> antes =
+        sentido == Sentido::Exportacion ? std::vector<std::string>{"SOLUC.DBF"} : std::vector<std::string>{};
+    EXPECT_EQ(ArchivosDe(stemp.ruta()), antes);
+    const std::vector<std::string> centroSolo =
+        c.existe ? std::vector<std::string>{"centro.xml"} : std::vector<std::string>{};
+    EXPECT_EQ(ArchivosDe(itaca.ruta()), centroSolo);
 }
 
 const std::string kNoEsXml =
@@ -123,8 +113,8 @@ TEST(CargaDelCentro, UnDocumentoYaCargadoQueNoEsDeCentroSeRechaza) {
     EXPECT_EQ(r.tipo, TipoError::EntradaRechazada);
     EXPECT_EQ(r.mensaje, "El archivo «" + centro +
                              "» no es un archivo de centro de ITACA: su elemento raíz no es «centro».");
-    EXPECT_EQ(Nombres(stemp.ruta()), std::set<std::string>{"SOLUC.DBF"});
-    EXPECT_EQ(Nombres(itaca.ruta()), std::set<std::string>{"centro.xml"});
+    EXPECT_EQ(ArchivosDe(stemp.ruta()), std::vector<std::string>{"SOLUC.DBF"});
+    EXPECT_EQ(ArchivosDe(itaca.ruta()), std::vector<std::string>{"centro.xml"});
 }
 
 }  // namespace

@@ -8,22 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 using namespace ph;
+using ph::prueba::ArchivosDe;
 using ph::prueba::CarpetaTemporal;
 using ph::prueba::EscribirArchivo;
 
 namespace {
-
-std::vector<std::string> Archivos(const CarpetaTemporal& carpeta) {
-    std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta.ruta())) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
 
 class Creacion : public testing::TestWithParam<const TablaTrabajo*> {
 protected:
@@ -43,7 +35,7 @@ TEST_P(Creacion, DejaUnaTablaVaciaConLosCamposExactosDeSuDisposicion) {
         t.Post();
     }
     CrearTablaTrabajo(stemp.ruta(), tabla);
-    EXPECT_EQ(Archivos(stemp), std::vector<std::string>{std::string(tabla.nombre) + ".DBF"});
+    EXPECT_EQ(ArchivosDe(stemp.ruta()), std::vector<std::string>{std::string(tabla.nombre) + ".DBF"});
     TablaDbf t;
     AbrirTabla(t, stemp.ruta(), tabla.nombre);
     EXPECT_EQ(t.RecordCount(), 0);
@@ -74,7 +66,7 @@ TEST(TablasTrabajo, UnIndiceSobranteSeBorraAunqueFalteSuTabla) {
         EscribirArchivo(stemp / indice, "indice");
         EscribirArchivo(stemp / "CURSOST.MDX", "de otra tabla");
         CrearTablaTrabajo(stemp.ruta(), TablaPROFT());
-        EXPECT_EQ(Archivos(stemp), (std::vector<std::string>{"CURSOST.MDX", "PROFT.DBF"})) << indice;
+        EXPECT_EQ(ArchivosDe(stemp.ruta()), (std::vector<std::string>{"CURSOST.MDX", "PROFT.DBF"})) << indice;
     }
 }
 
@@ -83,7 +75,7 @@ TEST(TablasTrabajo, BorrarTablaQuitaDatosEIndiceSinQuejarseDeLoQueFalta) {
     EscribirArchivo(stemp / "aulat.dbf", "x");
     EscribirArchivo(stemp / "AULAT.MDX", "x");
     BorrarTabla(stemp.ruta(), "AULAT");
-    EXPECT_TRUE(Archivos(stemp).empty());
+    EXPECT_TRUE(ArchivosDe(stemp.ruta()).empty());
     EXPECT_NO_THROW(BorrarTabla(stemp.ruta(), "AULAT"));
     EXPECT_NO_THROW(BorrarTabla(stemp / "no-existe", "AULAT"));
 }
@@ -114,9 +106,9 @@ TEST(TablasTrabajo, UnaTablaConOtrasMayusculasSeSustituyeSinDuplicarse) {
     CarpetaTemporal stemp;
     TablaDbf::Crear(stemp / "grupost.dbf", {{"VIEJO", TipoCampo::Texto, 3}});
     CrearVacia(stemp.ruta(), TablaGRUPOST());  // under the name it has
-    EXPECT_EQ(Archivos(stemp), std::vector<std::string>{"grupost.dbf"});
+    EXPECT_EQ(ArchivosDe(stemp.ruta()), std::vector<std::string>{"grupost.dbf"});
     CrearTablaTrabajo(stemp.ruta(), TablaGRUPOST());  // deleted first, then made anew
-    EXPECT_EQ(Archivos(stemp), std::vector<std::string>{"GRUPOST.DBF"});
+    EXPECT_EQ(ArchivosDe(stemp.ruta()), std::vector<std::string>{"GRUPOST.DBF"});
     TablaDbf t;
     AbrirTabla(t, stemp.ruta(), "GRUPOST");
     EXPECT_TRUE(t.TieneCampo("TUTOR"));

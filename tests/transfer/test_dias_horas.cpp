@@ -4,7 +4,6 @@
 
 #include "apoyo/cli_prueba.h"
 #include "common/error.h"
-#include "import/etapas.h"
 
 #include <gtest/gtest.h>
 
@@ -164,23 +163,6 @@ TEST_F(DiasHoras, UnLectorIndependienteVeElMismoMarco) {
     EXPECT_EQ(Lineas(tdbf).size(), 15u);
     EXPECT_NE(tdbf.find("|Miércoles|"), std::string::npos) << tdbf;
     EXPECT_NE(tdbf.find("|-1395|0|MATI|12"), std::string::npos) << tdbf;
-}
-
-TEST(DiasHorasEtapa, TomaLasLineasLaPlantillaYElIdiomaDeLaEjecucion) {
-    CarpetaTemporal stemp;
-    DialogosGuion d;
-    DocumentoXml doc;
-    ContextoImportacion ctx(doc, stemp.ruta(), d);
-    PlantillaElegida plantilla;
-    plantilla.lineasSesion = {" 1 de 15:00 a 15:55", " 2 de 15:55 a 16:50"};
-    plantilla.codigo = "VESP";
-    ctx.idioma = "CASTELLANO";
-    CrearDiasHoras(ctx, plantilla);
-    const auto filas = LeerTabla(stemp.ruta(), "DIASHORAST");
-    ASSERT_EQ(filas.size(), 14u);
-    EXPECT_EQ(filas[13].at("MARCOXML"), "VESP");
-    EXPECT_EQ(filas[13].at("TEXTODIA"), "Domingo");
-    EXPECT_EQ(filas[13].at("HORADESDE"), "15:55");
 }
 
 }  // namespace
