@@ -3,6 +3,7 @@
 #include "common/texto.h"
 #include "import/codigos.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "import/nombres_asignatura.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
@@ -24,9 +25,9 @@ std::string CodigoCorto(ContextoImportacion& ctx, BuscadorLibre& buscador, const
                                  corto);
     }
     if (corto != codigo)
-        AnotarRenumerado(ctx.avisos, Elemento("contenido", codigo, nombre),
-                         ctx.codigosUsados.count(acortado) ? Citar(acortado) + " ya estaba usado"
-                                                           : "el código tiene más de 10 caracteres",
+        AnotarRenumerado(ctx.avisos, Elemento(std::string(mensajes::importacion::informe::kContenido), codigo, nombre),
+                         ctx.codigosUsados.count(acortado) ? Rellenar(mensajes::importacion::informe::kCodigoYaUsado, {acortado})
+                                                           : std::string(mensajes::importacion::informe::kElCodigoLargo),
                          corto);
     return corto;
 }
@@ -44,13 +45,13 @@ void CompararNivel(ContextoImportacion& ctx, TablaDbf& nombres, const std::strin
     nombres.Post();
     std::string borrado;
     if (!nivelAntes.empty() && nivelAntes != nivel)
-        borrado = "nivel " + Citar(nivel) + " en vez de " + Citar(nivelAntes) + ": DENIVEL en blanco";
+        borrado = Rellenar(mensajes::importacion::informe::kNivelBorrado, {nivel, nivelAntes});
     if (!cursoAntes.empty() && cursoAntes != curso)
-        borrado += (borrado.empty() ? "" : "; ") + std::string("curso ") + Citar(curso) + " en vez de " +
-                   Citar(cursoAntes) + ": DECURSO en blanco";
+        borrado += (borrado.empty() ? "" : "; ") + Rellenar(mensajes::importacion::informe::kCursoBorrado, {curso, cursoAntes});
     if (!borrado.empty())
-        ctx.avisos.Anotar(Categoria::NivelBorrado, Elemento("contenido", codigo, nombres.AsString("NOMBRE")),
-                          "en el curso " + Citar(cursoItaca) + " tiene " + borrado);
+        ctx.avisos.Anotar(Categoria::NivelBorrado,
+                          Elemento(std::string(mensajes::importacion::informe::kContenido), codigo, nombres.AsString("NOMBRE")),
+                          Rellenar(mensajes::importacion::informe::kBorradoEnCurso, {cursoItaca, borrado}));
 }
 
 }  // namespace

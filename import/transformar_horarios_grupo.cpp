@@ -6,6 +6,7 @@
 #include "common/texto.h"
 #include "import/asignaciones.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "import/preguntas.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
@@ -38,7 +39,8 @@ public:
     }
     std::string operator()(const std::string& clave) const {
         auto it = nombres_.find(clave);
-        return it == nombres_.end() ? "grupo " + Citar(clave) : Elemento("grupo", clave, it->second);
+        return it == nombres_.end() ? Rellenar(mensajes::importacion::informe::kGrupoSinNombre, {clave})
+                                     : Elemento(std::string(mensajes::importacion::informe::kGrupo), clave, it->second);
     }
 
 private:
@@ -60,13 +62,11 @@ LineaGrupo LeerLinea(const NodoXml& l) {
 void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const std::string& grupo,
                         const std::string& profesor, const std::string& codAula) {
     if (profesor.empty())
-        avisos.Anotar(Categoria::LineaDocenteDesconocido,
-                      "docente " + Citar(l.docente) + ", " + grupo + ", contenido " + Citar(l.contenido),
-                      "no es docente del centro: la hora se cuenta sin docente");
+        avisos.Anotar(Categoria::LineaDocenteDesconocido, Rellenar(mensajes::importacion::informe::kLineaDocente, {l.docente, grupo, l.contenido}),
+                      std::string(mensajes::importacion::informe::kLineaDocenteConsecuencia));
     if (!l.aula.empty() && codAula.empty())
-        avisos.Anotar(Categoria::LineaAulaDesconocida,
-                      "aula " + Citar(l.aula) + ", " + grupo + ", contenido " + Citar(l.contenido),
-                      "no es aula del centro: la clase no recibe esa aula");
+        avisos.Anotar(Categoria::LineaAulaDesconocida, Rellenar(mensajes::importacion::informe::kLineaAula, {l.aula, grupo, l.contenido}),
+                      std::string(mensajes::importacion::informe::kLineaAulaConsecuencia));
 }
 
 // Removes every row not in tocadas, then packs the table.
@@ -79,12 +79,12 @@ void QuitarNoConfirmadas(TablaDbf& asigt, const std::unordered_set<long>& tocada
             continue;
         }
         avisos.Anotar(Categoria::AsignacionSinLineas,
-                      Elemento("contenido", asigt.AsString("ASIG_ITACA"), asigt.AsString("CASIG")) + ", " +
-                          nombrarGrupo(asigt.AsString("CLAVE")) + ", curso " + Citar(asigt.AsString("CLAVECURSO")),
-                      (plantilla.soloSusLineas
-                           ? "ninguna línea de la plantilla " + Citar(plantilla.codigo) + " la confirma"
-                           : std::string("ninguna línea de horario la confirma")) +
-                          ": se quita de ASIGT");
+                      Rellenar(mensajes::importacion::informe::kAsignacionElemento,
+                               {Elemento(std::string(mensajes::importacion::informe::kContenido), asigt.AsString("ASIG_ITACA"),
+                                         asigt.AsString("CASIG")),
+                                nombrarGrupo(asigt.AsString("CLAVE")), asigt.AsString("CLAVECURSO")}),
+                      plantilla.soloSusLineas ? Rellenar(mensajes::importacion::informe::kNingunaLineaDePlantilla, {plantilla.codigo})
+                                              : std::string(mensajes::importacion::informe::kNingunaLinea));
         asigt.Delete();
     }
     asigt.Pack();
@@ -115,8 +115,8 @@ bool TransformarHorariosGrupo(ContextoImportacion& ctx, const PlantillaElegida& 
         const LineaGrupo l = LeerLinea(nodo);
         if (!asigt.Locate("CLAVE;CLAVECURSO;ASIG_ITACA", {l.grupo, l.curso, l.contenido})) {
             ctx.avisos.Anotar(Categoria::LineaSinAsignacion,
-                              nombrarGrupo(l.grupo) + ", curso " + Citar(l.curso) + ", contenido " + Citar(l.contenido),
-                              "no hay asignación de ese contenido al grupo en ASIGT: la línea no se aplica");
+                              Rellenar(mensajes::importacion::informe::kLineaGrupo, {nombrarGrupo(l.grupo), l.curso, l.contenido}),
+                              std::string(mensajes::importacion::informe::kLineaSinAsignacion));
             continue;
         }
         const std::string profesor = CampoBuscado(profesores, "DNI", l.docente, "ABREV");

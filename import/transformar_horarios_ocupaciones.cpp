@@ -4,6 +4,7 @@
 #include "common/texto.h"
 #include "import/asignaciones.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -77,12 +78,12 @@ void TransformarHorariosOcupaciones(ContextoImportacion& ctx, const PlantillaEle
         const std::string profesor = CampoBuscado(profesores, "DNI", docente, "ABREV");
         if (cod.empty())
             ctx.avisos.Anotar(Categoria::OcupacionDesconocida,
-                              "ocupación " + Citar(ocupacion) + ", docente " + Citar(docente),
-                              "no está entre las ocupaciones importadas: la hora se cuenta sin código de ocupación");
+                              Rellenar(mensajes::importacion::informe::kOcupacionDocente, {ocupacion, docente}),
+                              std::string(mensajes::importacion::informe::kOcupacionNoImportada));
         if (profesor.empty())
             ctx.avisos.Anotar(Categoria::OcupacionDocenteDesconocido,
-                              "docente " + Citar(docente) + ", ocupación " + Citar(ocupacion),
-                              "no es docente del centro: la hora se cuenta sin docente");
+                              Rellenar(mensajes::importacion::informe::kDocenteOcupacion, {docente, ocupacion}),
+                              std::string(mensajes::importacion::informe::kLineaDocenteConsecuencia));
 
         // Any row of the teacher with this ITACA code counts, a subject row included.
         if (asigt.Locate("CPROF;ASIG_ITACA", {profesor, ocupacion})) {
