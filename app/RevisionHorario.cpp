@@ -2,6 +2,7 @@
 
 #include "Ayuda.h"
 #include "Estilo.h"
+#include "Mensajes.h"
 #include "Modal.h"
 #include "PanelDegradado.h"
 
@@ -190,7 +191,7 @@ QWidget* TRevisionHorario::CrearProblemas() {
         item->setData(Qt::UserRole, int(c));
     }
     if (ListaClases->count() == 0)
-        new QListWidgetItem(QStringLiteral("No se ha encontrado ningún problema."), ListaClases);
+        new QListWidgetItem(ph::mensajes::escritorio::Texto(ph::mensajes::escritorio::kNingunProblema), ListaClases);
     // As tall as its lines, up to six.
     const int filas = std::min(ListaClases->count(), 6);
     ListaClases->setFixedHeight(filas * ListaClases->sizeHintForRow(0) + 2 * ListaClases->frameWidth() + 2);
@@ -511,7 +512,7 @@ void TRevisionHorario::BGuardarClick() {
     const QString ruta = QDir::toNativeSeparators(d.selectedFiles().first());
     try {
         rv::GuardarHtml(r_, ruta.toStdString());
-        MostrarMensaje(this, "Revisión guardada en «" + ruta + "».");
+        MostrarMensaje(this, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kRevisionGuardada, {ruta.toStdString()}));
     } catch (const std::exception& e) {
         MostrarMensaje(this, QString::fromStdString(e.what()));
     }
@@ -529,5 +530,5 @@ void TRevisionHorario::BNavegadorClick() {
     }
     const AbridorNavegador& abrir = AbridorElegido();
     const bool abierto = abrir ? abrir(ruta) : QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-    if (!abierto) MostrarMensaje(this, QStringLiteral("No hay ningún navegador para abrir la revisión «%1».").arg(ruta));
+    if (!abierto) MostrarMensaje(this, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kSinNavegador, {ruta.toStdString()}));
 }
