@@ -19,6 +19,8 @@
 #include <memory>
 #endif
 
+namespace msj = ph::mensajes::escritorio;
+
 namespace {
 
 QString& ArchivoElegido() {
@@ -51,7 +53,7 @@ bool AbrirConElSistema(QWidget* padre, const QString& archivo, int contexto) {
         auto chm = std::make_unique<ArchivoChm>(archivo);
         if (!chm->Abierto()) {
             // The viewer is here; the file is what fails, and the message says so.
-            MostrarMensaje(padre, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kAyudaDanada, {QDir::toNativeSeparators(archivo).toStdString()}));
+            MostrarMensaje(padre, msj::Relleno(msj::kAyudaDanada, {QDir::toNativeSeparators(archivo).toStdString()}));
             return true;
         }
         delete v.data();
@@ -109,13 +111,12 @@ void PonerAbridorAyuda(AbridorAyuda abridor) { AbridorElegido() = std::move(abri
 void MostrarAyuda(QWidget* padre, int contexto) {
     const QString archivo = QDir::toNativeSeparators(ArchivoAyuda());
     if (!QFileInfo(ArchivoAyuda()).isFile()) {
-        MostrarMensaje(padre, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kAyudaNoEncontrada, {archivo.toStdString()}));
+        MostrarMensaje(padre, msj::Relleno(msj::kAyudaNoEncontrada, {archivo.toStdString()}));
         return;
     }
     const AbridorAyuda& abrir = AbridorElegido();
     bool abierto = abrir ? abrir(ArchivoAyuda(), contexto) : AbrirConElSistema(padre, ArchivoAyuda(), contexto);
-    if (!abierto)
-        MostrarMensaje(padre, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kAyudaSinPrograma, {archivo.toStdString()}));
+    if (!abierto) MostrarMensaje(padre, msj::Relleno(msj::kAyudaSinPrograma, {archivo.toStdString()}));
 }
 
 void InstalarTeclaAyuda(QWidget* ventana) {

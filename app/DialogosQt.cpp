@@ -16,6 +16,8 @@
 #include <exception>
 #include <optional>
 
+namespace msj = ph::mensajes::escritorio;
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -78,15 +80,14 @@ namespace {
 
 // The review's counts for the details of the final message.
 QString LineasRevision(const ph::revision::Revision& r) {
-    return ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kLineasRevision,
-                      {std::to_string(r.Errores()), std::to_string(r.Avisos()), std::to_string(r.Altas()),
-                       std::to_string(r.Bajas())});
+    return msj::Relleno(msj::kLineasRevision, {std::to_string(r.Errores()), std::to_string(r.Avisos()),
+                                               std::to_string(r.Altas()), std::to_string(r.Bajas())});
 }
 
 // The line under the final message when the review found errors.
 QString AvisoErrores(std::size_t errores) {
-    if (errores == 1) return ph::mensajes::escritorio::Texto(ph::mensajes::escritorio::kUnError);
-    return ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kErrores, {std::to_string(errores)});
+    if (errores == 1) return msj::Texto(msj::kUnError);
+    return msj::Relleno(msj::kErrores, {std::to_string(errores)});
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe
         try {
             revision = ph::revision::RevisarArchivos(rutaCentroRevision, rutaHorarios, idiomaRevision);
         } catch (const std::exception& e) {
-            detalles = ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kNoSePudoRevisar, {e.what()}) + "\n" + detalles;
+            detalles = msj::Relleno(msj::kNoSePudoRevisar, {e.what()}) + "\n" + detalles;
         }
         Espera(false);
         if (revision) {
@@ -124,8 +125,8 @@ void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe
     try {
         informe->GuardarCsv(rutaInforme);
         // The path as the system writes it (backslashes on Windows).
-        MostrarMensaje(ventana_, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kInformeGuardado,
-                                                {QDir::toNativeSeparators(Q(rutaInforme)).toStdString()}));
+        MostrarMensaje(ventana_,
+                       msj::Relleno(msj::kInformeGuardado, {QDir::toNativeSeparators(Q(rutaInforme)).toStdString()}));
     } catch (const std::exception& e) {
         Mensaje(e.what());
     }

@@ -32,6 +32,8 @@
 #include <exception>
 #include <utility>
 
+namespace msj = ph::mensajes::escritorio;
+
 namespace rv = ph::revision;
 
 namespace {
@@ -190,8 +192,7 @@ QWidget* TRevisionHorario::CrearProblemas() {
         auto* item = new QListWidgetItem(IconoGravedad(rv::GravedadDe(c)), LineaClase(c, n), ListaClases);
         item->setData(Qt::UserRole, int(c));
     }
-    if (ListaClases->count() == 0)
-        new QListWidgetItem(ph::mensajes::escritorio::Texto(ph::mensajes::escritorio::kNingunProblema), ListaClases);
+    if (ListaClases->count() == 0) new QListWidgetItem(msj::Texto(msj::kNingunProblema), ListaClases);
     // As tall as its lines, up to six.
     const int filas = std::min(ListaClases->count(), 6);
     ListaClases->setFixedHeight(filas * ListaClases->sizeHintForRow(0) + 2 * ListaClases->frameWidth() + 2);
@@ -512,7 +513,7 @@ void TRevisionHorario::BGuardarClick() {
     const QString ruta = QDir::toNativeSeparators(d.selectedFiles().first());
     try {
         rv::GuardarHtml(r_, ruta.toStdString());
-        MostrarMensaje(this, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kRevisionGuardada, {ruta.toStdString()}));
+        MostrarMensaje(this, msj::Relleno(msj::kRevisionGuardada, {ruta.toStdString()}));
     } catch (const std::exception& e) {
         MostrarMensaje(this, QString::fromStdString(e.what()));
     }
@@ -530,5 +531,5 @@ void TRevisionHorario::BNavegadorClick() {
     }
     const AbridorNavegador& abrir = AbridorElegido();
     const bool abierto = abrir ? abrir(ruta) : QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-    if (!abierto) MostrarMensaje(this, ph::mensajes::escritorio::Relleno(ph::mensajes::escritorio::kSinNavegador, {ruta.toStdString()}));
+    if (!abierto) MostrarMensaje(this, msj::Relleno(msj::kSinNavegador, {ruta.toStdString()}));
 }

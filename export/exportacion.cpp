@@ -92,7 +92,8 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
         // exchange folder that is then read.
         DocumentoXml propio;
         DocumentoXml& doc = centroCargado ? *centroCargado : propio;
-        const EntradasCentro entradas{ruta, {RutaTabla(carpeta, kSOLUC)}, std::string(mensajes::exportacion::kNoExisteXmlOSolucion)};
+        const EntradasCentro entradas{
+            ruta, {RutaTabla(carpeta, kSOLUC)}, std::string(mensajes::exportacion::kNoExisteXmlOSolucion)};
         if (auto fin = CargarCentro(dialogos, entradas, doc, centroCargado != nullptr)) return *fin;
 
         // A solution that lacks a field the reading needs is refused before the frame is
@@ -131,7 +132,8 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
     } catch (const std::exception& e) {
         return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos, Error(TipoError::Interno, Rellenar(mensajes::exportacion::kErrorDesconocido, {ruta})));
+        return Terminar(dialogos,
+                        Error(TipoError::Interno, Rellenar(mensajes::exportacion::kErrorDesconocido, {ruta})));
     }
 }
 

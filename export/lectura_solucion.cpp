@@ -15,6 +15,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::exportacion::informe;
+
 namespace {
 
 // The first character of MARCO, empty when MARCO is empty.
@@ -41,7 +43,7 @@ public:
 
     // The row is skipped for this reason.
     void Omitida(Categoria c, const std::string& motivo) {
-        if (informe_) informe_->Anotar(c, Fila(), Rellenar(mensajes::exportacion::informe::kOmitida, {motivo}));
+        if (informe_) informe_->Anotar(c, Fila(), Rellenar(textos::kOmitida, {motivo}));
     }
     // The row will be written with this value missing, if it is written.
     void Incompleta(Categoria c, const std::string& motivo) {
@@ -56,15 +58,15 @@ public:
 
 private:
     std::string Fila() const {
-        const std::string fila = Rellenar(mensajes::exportacion::informe::kFila, {std::to_string(soluc_.RecNo())});
+        const std::string fila = Rellenar(textos::kFila, {std::to_string(soluc_.RecNo())});
         if (ocupaciones_)
-            return fila + Rellenar(mensajes::exportacion::informe::kFilaOcupacion,
+            return fila + Rellenar(textos::kFilaOcupacion,
                                    {soluc_.AsString("ASIG"), soluc_.AsString("PROF"), soluc_.AsString("DIA"),
                                     soluc_.AsString("HORA"), soluc_.AsString("MARCO")});
-        return fila + Rellenar(mensajes::exportacion::informe::kFilaGrupo, {soluc_.AsString("CODGRUPO"), soluc_.AsString("ASIG"),
-                                               soluc_.AsString("PROF"), soluc_.AsString("AULA"),
-                                               soluc_.AsString("DIA"), soluc_.AsString("HORA"),
-                                               soluc_.AsString("MARCO")});
+        return fila +
+               Rellenar(textos::kFilaGrupo, {soluc_.AsString("CODGRUPO"), soluc_.AsString("ASIG"),
+                                             soluc_.AsString("PROF"), soluc_.AsString("AULA"), soluc_.AsString("DIA"),
+                                             soluc_.AsString("HORA"), soluc_.AsString("MARCO")});
     }
 
     Informe* informe_;
@@ -98,19 +100,19 @@ std::vector<Entrada> LeerPaso(TablasExportacion& t, const std::string& plantilla
     AvisosFila avisos(t.informe, soluc, ocupaciones);
     for (soluc.First(); !soluc.Eof(); soluc.Next(), avisos.Siguiente()) {
         const Paso paso = FilaDelPaso(soluc, ocupaciones);
-        if (paso == Paso::SinDiaHora) avisos.Omitida(Categoria::SolucionSinDiaHora, std::string(mensajes::exportacion::informe::kSinDiaHora));
+        if (paso == Paso::SinDiaHora) avisos.Omitida(Categoria::SolucionSinDiaHora, std::string(textos::kSinDiaHora));
         if (paso != Paso::Tomada) continue;
 
         Entrada e;
         e.dia_semana = LetraDia(soluc.AsInteger("DIA"));
         if (e.dia_semana.empty())
-            avisos.Incompleta(Categoria::SolucionDiaFueraDeSemana, std::string(mensajes::exportacion::informe::kDiaFueraDeSemana));
+            avisos.Incompleta(Categoria::SolucionDiaFueraDeSemana, std::string(textos::kDiaFueraDeSemana));
         const std::string marco = PrimerCaracter(soluc.AsString("MARCO"));
 
         if (!tomar(e, avisos)) continue;
 
         if (!BuscarSesion(t, marco, e)) {
-            avisos.Omitida(Categoria::SolucionSesionDesconocida, std::string(mensajes::exportacion::informe::kSinSesion));
+            avisos.Omitida(Categoria::SolucionSesionDesconocida, std::string(textos::kSinSesion));
             continue;
         }
         avisos.Escrita();
@@ -133,10 +135,10 @@ void ComprobarCamposSolucion(const TablaDbf& soluc) {
     for (const std::string& campo : CamposSolucion())
         if (!soluc.TieneCampo(campo)) faltan += (n++ ? ", «" : "«") + campo + "»";
     if (n == 0) return;
-    throw Error(TipoError::FormatoIncorrecto,
-                Rellenar(mensajes::exportacion::kSolucionSinCampos,
-                         {soluc.Ruta(), n == 1 ? mensajes::exportacion::kElCampo : mensajes::exportacion::kLosCampos,
-                          faltan}));
+    throw Error(
+        TipoError::FormatoIncorrecto,
+        Rellenar(mensajes::exportacion::kSolucionSinCampos,
+                 {soluc.Ruta(), n == 1 ? mensajes::exportacion::kElCampo : mensajes::exportacion::kLosCampos, faltan}));
 }
 
 std::string LetraDia(long long dia) {
@@ -149,7 +151,7 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioGrupo& e, AvisosFila& avisos) {
         if (!t.GRUPOST.Locate("ABREV", soluc.AsString("CODGRUPO"))) {
-            avisos.Omitida(Categoria::SolucionGrupoDesconocido, std::string(mensajes::exportacion::informe::kGrupoDesconocido));
+            avisos.Omitida(Categoria::SolucionGrupoDesconocido, std::string(textos::kGrupoDesconocido));
             return false;
         }
         e.grupo = t.GRUPOST.AsString("CLAVE");
@@ -157,19 +159,17 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
         e.ensenanza = t.GRUPOST.AsString("ENSENANZA");
 
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {
-            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(mensajes::exportacion::informe::kAsignaturaDesconocida));
+            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(textos::kAsignaturaDesconocida));
             return false;
         }
         e.contenido = t.ASIGNOMT.AsString("ABREV_ITACA");
 
         if (t.PROFT.Locate("ABREV", soluc.AsString("PROF"))) e.docente = t.PROFT.AsString("DNI");
         else if (!soluc.AsString("PROF").empty())
-            avisos.Incompleta(Categoria::SolucionDocenteDesconocido,
-                              std::string(mensajes::exportacion::informe::kClaseSinDocente));
+            avisos.Incompleta(Categoria::SolucionDocenteDesconocido, std::string(textos::kClaseSinDocente));
         if (t.AULAT.Locate("ABREV", soluc.AsString("AULA"))) e.aula = t.AULAT.AsString("ABREV_ITACA");
         else if (!soluc.AsString("AULA").empty())
-            avisos.Incompleta(Categoria::SolucionAulaDesconocida,
-                              std::string(mensajes::exportacion::informe::kClaseSinAula));
+            avisos.Incompleta(Categoria::SolucionAulaDesconocida, std::string(textos::kClaseSinAula));
         return true;
     };
     return LeerPaso<EntradaHorarioGrupo>(t, plantilla, false, tomar);
@@ -180,13 +180,13 @@ std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& 
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioOcupacion& e, AvisosFila& avisos) {
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {
-            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(mensajes::exportacion::informe::kOcupacionDesconocida));
+            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(textos::kOcupacionDesconocida));
             return false;
         }
         e.ocupacion = t.ASIGNOMT.AsString("ABREV_ITACA");
 
         if (!t.PROFT.Locate("ABREV", soluc.AsString("PROF"))) {
-            avisos.Omitida(Categoria::SolucionDocenteDesconocido, std::string(mensajes::exportacion::informe::kDocenteDesconocido));
+            avisos.Omitida(Categoria::SolucionDocenteDesconocido, std::string(textos::kDocenteDesconocido));
             return false;
         }
         e.docente = t.PROFT.AsString("DNI");

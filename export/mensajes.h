@@ -16,7 +16,8 @@ inline constexpr std::string_view kErrorDesconocido = "Error desconocido al expo
 
 // A solution without the fields the export reads: its path, kElCampo or kLosCampos, then
 // the fields' names, each quoted, separated by ", ".
-inline constexpr std::string_view kSolucionSinCampos = "La tabla de solución «{}» no tiene {} {}, que la exportación lee.";
+inline constexpr std::string_view kSolucionSinCampos =
+    "La tabla de solución «{}» no tiene {} {}, que la exportación lee.";
 inline constexpr std::string_view kElCampo = "el campo";
 inline constexpr std::string_view kLosCampos = "los campos";
 
@@ -26,7 +27,8 @@ namespace informe {
 // The row: its number, then the values read (see kFilaGrupo and kFilaOcupacion).
 inline constexpr std::string_view kFila = "fila {} de SOLUC: ";
 // The row's values in the pass of lessons: CODGRUPO, ASIG, PROF, AULA, DIA, HORA, MARCO.
-inline constexpr std::string_view kFilaGrupo = "CODGRUPO «{}», ASIG «{}», PROF «{}», AULA «{}», DIA {}, HORA {}, MARCO «{}»";
+inline constexpr std::string_view kFilaGrupo =
+    "CODGRUPO «{}», ASIG «{}», PROF «{}», AULA «{}», DIA {}, HORA {}, MARCO «{}»";
 // The row's values in the pass of occupations: ASIG, PROF, DIA, HORA, MARCO.
 inline constexpr std::string_view kFilaOcupacion = "ASIG «{}», PROF «{}», DIA {}, HORA {}, MARCO «{}»";
 

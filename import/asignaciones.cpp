@@ -6,6 +6,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 // Four one-period sessions: the provisional session string of a subject's row.
@@ -35,8 +37,8 @@ bool DeOtraPlantilla(const ContextoImportacion& ctx, const PlantillaElegida& pla
     if (!plantilla.soloSusLineas) return false;
     const std::string suya = AllTrim(linea.Atributo(atributo));
     if (suya == plantilla.codigo) return false;
-    ctx.avisos.Contar(Categoria::LineasOtraPlantilla, Rellenar(mensajes::importacion::informe::kOtraPlantillaElemento, {clase, suya}),
-                      Rellenar(mensajes::importacion::informe::kOtraPlantillaConsecuencia, {plantilla.codigo}));
+    ctx.avisos.Contar(Categoria::LineasOtraPlantilla, Rellenar(textos::kOtraPlantillaElemento, {clase, suya}),
+                      Rellenar(textos::kOtraPlantillaConsecuencia, {plantilla.codigo}));
     return true;
 }
 

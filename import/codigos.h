@@ -26,7 +26,8 @@ std::string AcortarCodigo(const std::string& codigo);
 // ": código corto «corto»".
 inline void AnotarRenumerado(const Anotador& avisos, const std::string& elemento, const std::string& motivo,
                              const std::string& corto) {
-    avisos.Anotar(Categoria::CodigoRenumerado, elemento, Rellenar(mensajes::importacion::informe::kRenumerado, {motivo, corto}));
+    avisos.Anotar(Categoria::CodigoRenumerado, elemento,
+                  Rellenar(mensajes::importacion::informe::kRenumerado, {motivo, corto}));
 }
 
 // Finds the smallest k in [desde, hasta] for which candidato(k) is not taken.

@@ -89,7 +89,8 @@ inline constexpr std::string_view kLineaSinAsignacion =
     "no hay asignación de ese contenido al grupo en ASIGT: la línea no se aplica";
 // An assignment no line confirms: the content, the group, the course.
 inline constexpr std::string_view kAsignacionElemento = "{}, {}, curso «{}»";
-inline constexpr std::string_view kNingunaLineaDePlantilla = "ninguna línea de la plantilla «{}» la confirma: se quita de ASIGT";
+inline constexpr std::string_view kNingunaLineaDePlantilla =
+    "ninguna línea de la plantilla «{}» la confirma: se quita de ASIGT";
 inline constexpr std::string_view kNingunaLinea = "ninguna línea de horario la confirma: se quita de ASIGT";
 
 // Lines of the occupations' timetable: the occupation and the teacher.
@@ -97,7 +98,8 @@ inline constexpr std::string_view kOcupacionDocente = "ocupación «{}», docent
 inline constexpr std::string_view kOcupacionNoImportada =
     "no está entre las ocupaciones importadas: la hora se cuenta sin código de ocupación";
 inline constexpr std::string_view kDocenteOcupacion = "docente «{}», ocupación «{}»";
-inline constexpr std::string_view kNombreRepetido = "su nombre ya lo tiene una asignatura u otra ocupación: no se importa";
+inline constexpr std::string_view kNombreRepetido =
+    "su nombre ya lo tiene una asignatura u otra ocupación: no se importa";
 
 // Groups and teachers without classes: the element, then its code.
 inline constexpr std::string_view kSinClasesElemento = "{}, código «{}»";

@@ -16,6 +16,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 // A GRUPOST row as an assignment row copies it, with the group's ITACA code.
@@ -50,8 +52,8 @@ void PrepararAsignaciones(ContextoImportacion& ctx) {
         if (cod.empty() && ctx.idioma == centro::kValencia)
             cod = CampoBuscado(nombres, "NOMBRE", AllTrim(c.Atributo(co::nombre_val)), "COD");
         if (cod.empty()) {
-            ctx.avisos.Anotar(Categoria::ContenidoSinCodigo, Rellenar(mensajes::importacion::informe::kContenidoCurso, {codigo, curso}),
-                              std::string(mensajes::importacion::informe::kContenidoSinCodigo));
+            ctx.avisos.Anotar(Categoria::ContenidoSinCodigo, Rellenar(textos::kContenidoCurso, {codigo, curso}),
+                              std::string(textos::kContenidoSinCodigo));
             continue;
         }
 

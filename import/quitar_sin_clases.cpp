@@ -13,6 +13,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 using Conjunto = std::unordered_set<std::string>;
@@ -33,12 +35,12 @@ void Podar(TablaDbf& tabla, const Conjunto& conClases, const Anotador& avisos, c
             tabla.Next();
             continue;
         }
-        avisos.Anotar(aviso.categoria,
-                      Rellenar(mensajes::importacion::informe::kSinClasesElemento,
-                               {Elemento(std::string(aviso.clase), tabla.AsString(aviso.clave),
-                                         tabla.AsString(aviso.nombre)),
-                                tabla.AsString("ABREV")}),
-                      std::string(mensajes::importacion::informe::kSinClases));
+        avisos.Anotar(
+            aviso.categoria,
+            Rellenar(textos::kSinClasesElemento,
+                     {Elemento(std::string(aviso.clase), tabla.AsString(aviso.clave), tabla.AsString(aviso.nombre)),
+                      tabla.AsString("ABREV")}),
+            std::string(textos::kSinClases));
         tabla.Delete();
     }
     tabla.Pack();
@@ -72,9 +74,9 @@ void QuitarSinClases(ContextoImportacion& ctx, const PlantillaElegida& plantilla
         break;
     }
 
-    Podar(grupos, gruposConClases, ctx.avisos, {Categoria::GrupoQuitado, mensajes::importacion::informe::kGrupo, "CLAVE", "DESCRIP"});
+    Podar(grupos, gruposConClases, ctx.avisos, {Categoria::GrupoQuitado, textos::kGrupo, "CLAVE", "DESCRIP"});
     grupos.Cerrar();
-    Podar(profesores, profesoresConClases, ctx.avisos, {Categoria::DocenteQuitado, mensajes::importacion::informe::kDocente, "DNI", "NOMBRE"});
+    Podar(profesores, profesoresConClases, ctx.avisos, {Categoria::DocenteQuitado, textos::kDocente, "DNI", "NOMBRE"});
     profesores.Cerrar();
     asigt.Cerrar();
 }

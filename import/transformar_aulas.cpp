@@ -12,6 +12,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 // The short code of a room whose code (or, without one, the first 4 characters of its
@@ -49,8 +51,8 @@ void TransformarAulas(ContextoImportacion& ctx) {
         const std::string dado = codigo.empty() ? Left(nombre, 4) : codigo;
         const std::string corto = CodigoCorto(usados, dado);
         if (corto != dado)
-            AnotarRenumerado(ctx.avisos, Elemento(std::string(mensajes::importacion::informe::kAula), codigo, nombre),
-                             Rellenar(usados.Contiene(dado) ? mensajes::importacion::informe::kCodigoYaUsado : mensajes::importacion::informe::kCodigoLargo, {dado}),
+            AnotarRenumerado(ctx.avisos, Elemento(std::string(textos::kAula), codigo, nombre),
+                             Rellenar(usados.Contiene(dado) ? textos::kCodigoYaUsado : textos::kCodigoLargo, {dado}),
                              corto);
         usados.Anadir(corto);
         taulas.Append();

@@ -10,6 +10,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 // The short code of a new subject: its code shortened, and when another subject has that,
@@ -25,9 +27,9 @@ std::string CodigoCorto(ContextoImportacion& ctx, BuscadorLibre& buscador, const
                                  corto);
     }
     if (corto != codigo)
-        AnotarRenumerado(ctx.avisos, Elemento(std::string(mensajes::importacion::informe::kContenido), codigo, nombre),
-                         ctx.codigosUsados.count(acortado) ? Rellenar(mensajes::importacion::informe::kCodigoYaUsado, {acortado})
-                                                           : std::string(mensajes::importacion::informe::kElCodigoLargo),
+        AnotarRenumerado(ctx.avisos, Elemento(std::string(textos::kContenido), codigo, nombre),
+                         ctx.codigosUsados.count(acortado) ? Rellenar(textos::kCodigoYaUsado, {acortado})
+                                                           : std::string(textos::kElCodigoLargo),
                          corto);
     return corto;
 }
@@ -44,14 +46,13 @@ void CompararNivel(ContextoImportacion& ctx, TablaDbf& nombres, const std::strin
     if (cursoAntes != curso) nombres.SetString("DECURSO", "");
     nombres.Post();
     std::string borrado;
-    if (!nivelAntes.empty() && nivelAntes != nivel)
-        borrado = Rellenar(mensajes::importacion::informe::kNivelBorrado, {nivel, nivelAntes});
+    if (!nivelAntes.empty() && nivelAntes != nivel) borrado = Rellenar(textos::kNivelBorrado, {nivel, nivelAntes});
     if (!cursoAntes.empty() && cursoAntes != curso)
-        borrado += (borrado.empty() ? "" : "; ") + Rellenar(mensajes::importacion::informe::kCursoBorrado, {curso, cursoAntes});
+        borrado += (borrado.empty() ? "" : "; ") + Rellenar(textos::kCursoBorrado, {curso, cursoAntes});
     if (!borrado.empty())
         ctx.avisos.Anotar(Categoria::NivelBorrado,
-                          Elemento(std::string(mensajes::importacion::informe::kContenido), codigo, nombres.AsString("NOMBRE")),
-                          Rellenar(mensajes::importacion::informe::kBorradoEnCurso, {cursoItaca, borrado}));
+                          Elemento(std::string(textos::kContenido), codigo, nombres.AsString("NOMBRE")),
+                          Rellenar(textos::kBorradoEnCurso, {cursoItaca, borrado}));
 }
 
 }  // namespace

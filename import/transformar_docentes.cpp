@@ -12,6 +12,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 void TransformarDocentes(ContextoImportacion& ctx) {
     namespace a = centro::docente;
     TablaDbf proft = CrearYAbrirTabla(ctx.carpeta, TablaPROFT());
@@ -28,7 +30,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
 
         const std::string nombreCompleto = apellido1 + " " + apellido2 + ", " + nombre;
         const std::string documento = AllTrim(d.Atributo(a::documento));
-        const std::string elemento = Elemento(std::string(mensajes::importacion::informe::kDocente), documento, nombreCompleto);
+        const std::string elemento = Elemento(std::string(textos::kDocente), documento, nombreCompleto);
         proft.Append();
         proft.SetString("NOMBRE", nombreCompleto);
         if (tipo == "D") proft.SetString("F_TOMAPOS", AllTrim(d.Atributo(a::fecha_ingreso)));
@@ -37,7 +39,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
             auto [primero, nuevo] = primeroConDocumento.try_emplace(documento, nombreCompleto);
             if (!nuevo)
                 ctx.avisos.Anotar(Categoria::DocumentoRepetido, elemento,
-                                  Rellenar(mensajes::importacion::informe::kDocumentoRepetido, {primero->second}));
+                                  Rellenar(textos::kDocumentoRepetido, {primero->second}));
         }
 
         // Initials of the two surnames and the first name; an empty part gives nothing.
@@ -48,7 +50,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
             usados.Buscar(usados.Clave(base), 1, std::numeric_limits<long long>::max(),
                           [&](long long k) { return base + std::to_string(k); }, abrev);
             ctx.avisos.Anotar(Categoria::CodigoRenumerado, elemento,
-                              Rellenar(mensajes::importacion::informe::kInicialesUsadas, {iniciales, abrev}));
+                              Rellenar(textos::kInicialesUsadas, {iniciales, abrev}));
         }
 
         proft.SetString("ENSENANZA", AllTrim(d.Atributo(a::ensenanza)));

@@ -13,6 +13,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 // Key -> value.
@@ -69,17 +71,17 @@ private:
 // The report's notices about one group: its short code, its course link and its tutor.
 void AnotarGrupo(const Anotador& avisos, const NodoXml& n, const std::string& codigo, const std::string& abrev,
                  const std::string& claveCurso, const std::string& tutor, bool tutorEncontrado) {
-    const std::string elemento = Elemento(std::string(mensajes::importacion::informe::kGrupo), codigo, AllTrim(n.Atributo(centro::grupo::nombre)));
+    const std::string elemento =
+        Elemento(std::string(textos::kGrupo), codigo, AllTrim(n.Atributo(centro::grupo::nombre)));
     if (abrev != codigo)
         AnotarRenumerado(avisos, elemento,
-                         std::string(Longitud(codigo) > 10 && abrev == AcortarCodigo(codigo) ? mensajes::importacion::informe::kElCodigoLargo
-                                                                                              : mensajes::importacion::informe::kElCodigoYaUsado),
+                         std::string(Longitud(codigo) > 10 && abrev == AcortarCodigo(codigo)
+                                         ? textos::kElCodigoLargo
+                                         : textos::kElCodigoYaUsado),
                          abrev);
-    if (claveCurso.empty())
-        avisos.Anotar(Categoria::GrupoSinCurso, elemento, std::string(mensajes::importacion::informe::kGrupoSinCurso));
+    if (claveCurso.empty()) avisos.Anotar(Categoria::GrupoSinCurso, elemento, std::string(textos::kGrupoSinCurso));
     if (!tutor.empty() && !tutorEncontrado)
-        avisos.Anotar(Categoria::TutorNoEncontrado, elemento,
-                      Rellenar(mensajes::importacion::informe::kTutorNoDocente, {tutor}));
+        avisos.Anotar(Categoria::TutorNoEncontrado, elemento, Rellenar(textos::kTutorNoDocente, {tutor}));
 }
 
 // CURSOST from the cursos section; the courses take the shift of the chosen template.
@@ -93,8 +95,8 @@ void EscribirCursos(ContextoImportacion& ctx, const PlantillaElegida& plantilla,
         // A top-level course must start with its year as a digit.
         if (AllTrim(n.Atributo(c::padre)).empty() &&
             (abreviatura.empty() || abreviatura[0] < '0' || abreviatura[0] > '9')) {
-            ctx.avisos.Anotar(Categoria::CursoOmitido, Elemento(std::string(mensajes::importacion::informe::kCurso), codigo, abreviatura),
-                              std::string(mensajes::importacion::informe::kCursoOmitido));
+            ctx.avisos.Anotar(Categoria::CursoOmitido, Elemento(std::string(textos::kCurso), codigo, abreviatura),
+                              std::string(textos::kCursoOmitido));
             continue;
         }
         cursos.Append();

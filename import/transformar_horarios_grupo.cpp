@@ -17,6 +17,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 // Counts one more period on the current row (or sets the first one) and fills its teacher
@@ -39,8 +41,8 @@ public:
     }
     std::string operator()(const std::string& clave) const {
         auto it = nombres_.find(clave);
-        return it == nombres_.end() ? Rellenar(mensajes::importacion::informe::kGrupoSinNombre, {clave})
-                                     : Elemento(std::string(mensajes::importacion::informe::kGrupo), clave, it->second);
+        return it == nombres_.end() ? Rellenar(textos::kGrupoSinNombre, {clave})
+                                    : Elemento(std::string(textos::kGrupo), clave, it->second);
     }
 
 private:
@@ -62,11 +64,12 @@ LineaGrupo LeerLinea(const NodoXml& l) {
 void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const std::string& grupo,
                         const std::string& profesor, const std::string& codAula) {
     if (profesor.empty())
-        avisos.Anotar(Categoria::LineaDocenteDesconocido, Rellenar(mensajes::importacion::informe::kLineaDocente, {l.docente, grupo, l.contenido}),
-                      std::string(mensajes::importacion::informe::kLineaDocenteConsecuencia));
+        avisos.Anotar(Categoria::LineaDocenteDesconocido,
+                      Rellenar(textos::kLineaDocente, {l.docente, grupo, l.contenido}),
+                      std::string(textos::kLineaDocenteConsecuencia));
     if (!l.aula.empty() && codAula.empty())
-        avisos.Anotar(Categoria::LineaAulaDesconocida, Rellenar(mensajes::importacion::informe::kLineaAula, {l.aula, grupo, l.contenido}),
-                      std::string(mensajes::importacion::informe::kLineaAulaConsecuencia));
+        avisos.Anotar(Categoria::LineaAulaDesconocida, Rellenar(textos::kLineaAula, {l.aula, grupo, l.contenido}),
+                      std::string(textos::kLineaAulaConsecuencia));
 }
 
 // Removes every row not in tocadas, then packs the table.
@@ -78,13 +81,13 @@ void QuitarNoConfirmadas(TablaDbf& asigt, const std::unordered_set<long>& tocada
             asigt.Next();
             continue;
         }
-        avisos.Anotar(Categoria::AsignacionSinLineas,
-                      Rellenar(mensajes::importacion::informe::kAsignacionElemento,
-                               {Elemento(std::string(mensajes::importacion::informe::kContenido), asigt.AsString("ASIG_ITACA"),
-                                         asigt.AsString("CASIG")),
-                                nombrarGrupo(asigt.AsString("CLAVE")), asigt.AsString("CLAVECURSO")}),
-                      plantilla.soloSusLineas ? Rellenar(mensajes::importacion::informe::kNingunaLineaDePlantilla, {plantilla.codigo})
-                                              : std::string(mensajes::importacion::informe::kNingunaLinea));
+        avisos.Anotar(
+            Categoria::AsignacionSinLineas,
+            Rellenar(textos::kAsignacionElemento,
+                     {Elemento(std::string(textos::kContenido), asigt.AsString("ASIG_ITACA"), asigt.AsString("CASIG")),
+                      nombrarGrupo(asigt.AsString("CLAVE")), asigt.AsString("CLAVECURSO")}),
+            plantilla.soloSusLineas ? Rellenar(textos::kNingunaLineaDePlantilla, {plantilla.codigo})
+                                    : std::string(textos::kNingunaLinea));
         asigt.Delete();
     }
     asigt.Pack();
@@ -115,8 +118,8 @@ bool TransformarHorariosGrupo(ContextoImportacion& ctx, const PlantillaElegida& 
         const LineaGrupo l = LeerLinea(nodo);
         if (!asigt.Locate("CLAVE;CLAVECURSO;ASIG_ITACA", {l.grupo, l.curso, l.contenido})) {
             ctx.avisos.Anotar(Categoria::LineaSinAsignacion,
-                              Rellenar(mensajes::importacion::informe::kLineaGrupo, {nombrarGrupo(l.grupo), l.curso, l.contenido}),
-                              std::string(mensajes::importacion::informe::kLineaSinAsignacion));
+                              Rellenar(textos::kLineaGrupo, {nombrarGrupo(l.grupo), l.curso, l.contenido}),
+                              std::string(textos::kLineaSinAsignacion));
             continue;
         }
         const std::string profesor = CampoBuscado(profesores, "DNI", l.docente, "ABREV");

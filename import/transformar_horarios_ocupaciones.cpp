@@ -16,6 +16,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 constexpr int kMaxSesiones = 14;
@@ -78,12 +80,12 @@ void TransformarHorariosOcupaciones(ContextoImportacion& ctx, const PlantillaEle
         const std::string profesor = CampoBuscado(profesores, "DNI", docente, "ABREV");
         if (cod.empty())
             ctx.avisos.Anotar(Categoria::OcupacionDesconocida,
-                              Rellenar(mensajes::importacion::informe::kOcupacionDocente, {ocupacion, docente}),
-                              std::string(mensajes::importacion::informe::kOcupacionNoImportada));
+                              Rellenar(textos::kOcupacionDocente, {ocupacion, docente}),
+                              std::string(textos::kOcupacionNoImportada));
         if (profesor.empty())
             ctx.avisos.Anotar(Categoria::OcupacionDocenteDesconocido,
-                              Rellenar(mensajes::importacion::informe::kDocenteOcupacion, {docente, ocupacion}),
-                              std::string(mensajes::importacion::informe::kLineaDocenteConsecuencia));
+                              Rellenar(textos::kDocenteOcupacion, {docente, ocupacion}),
+                              std::string(textos::kLineaDocenteConsecuencia));
 
         // Any row of the teacher with this ITACA code counts, a subject row included.
         if (asigt.Locate("CPROF;ASIG_ITACA", {profesor, ocupacion})) {

@@ -11,6 +11,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 void TransformarOcupaciones(ContextoImportacion& ctx) {
     namespace a = centro::ocupacion;
     TablaDbf nombres;
@@ -22,11 +24,10 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
     for (const NodoXml& n : ctx.documento.Seleccionar(centro::kOcupaciones)) {
         const std::string codigo = AllTrim(n.Atributo(a::codigo));
         const std::string nombre = AllTrim(n.Atributo(atributoNombre));
-        const std::string elemento = Elemento(std::string(mensajes::importacion::informe::kOcupacion), codigo, nombre);
+        const std::string elemento = Elemento(std::string(textos::kOcupacion), codigo, nombre);
         // A name already given to a subject or an earlier occupation is not taken again.
         if (ctx.nombresUsados.count(nombre)) {
-            ctx.avisos.Anotar(Categoria::OcupacionNombreRepetido, elemento,
-                              std::string(mensajes::importacion::informe::kNombreRepetido));
+            ctx.avisos.Anotar(Categoria::OcupacionNombreRepetido, elemento, std::string(textos::kNombreRepetido));
             continue;
         }
         ctx.nombresUsados.insert(nombre);
@@ -45,7 +46,7 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
             if (!buscador.Buscar(base, 0, 0xFFFF - 0x800 - 'A', ocupado, candidato, corto))
                 throw Error(TipoError::DatoNoValido,
                             Rellenar(mensajes::importacion::kOcupacionSinCodigoLibre, {codigo, base}));
-            AnotarRenumerado(ctx.avisos, elemento, Rellenar(mensajes::importacion::informe::kCodigoYaUsado, {dado}), corto);
+            AnotarRenumerado(ctx.avisos, elemento, Rellenar(textos::kCodigoYaUsado, {dado}), corto);
         }
         ctx.codigosUsados.insert(corto);
         AnadirNombre(nombres, {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .esTarea = true, .codTarea = codigo});

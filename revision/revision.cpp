@@ -84,8 +84,10 @@ namespace {
 
 // Loads a file of ITACA's vocabulary, refused as the transfers refuse a centre file.
 void Cargar(DocumentoXml& doc, const std::string& ruta, const std::string& clase) {
-    if (!ExisteArchivo(ruta)) throw Error(TipoError::FaltaEntrada, Rellenar(mensajes::revision::kNoExisteArchivo, {ruta}));
-    if (const auto rechazo = RechazoDeCentro(doc, ruta, false, clase)) throw Error(TipoError::EntradaRechazada, *rechazo);
+    if (!ExisteArchivo(ruta))
+        throw Error(TipoError::FaltaEntrada, Rellenar(mensajes::revision::kNoExisteArchivo, {ruta}));
+    if (const auto rechazo = RechazoDeCentro(doc, ruta, false, clase))
+        throw Error(TipoError::EntradaRechazada, *rechazo);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ std::optional<std::string> RechazoDeCentro(DocumentoXml& doc, const std::string&
                                            const std::string& clase) {
     if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar))
         return Rellenar(mensajes::transferencia::kNoEsXml, {ruta, doc.MotivoFallo()});
-    if (!EsCentroItaca(doc))
-        return Rellenar(mensajes::transferencia::kRaizNoEsCentro, {ruta, clase});
+    if (!EsCentroItaca(doc)) return Rellenar(mensajes::transferencia::kRaizNoEsCentro, {ruta, clase});
     return std::nullopt;
 }
 

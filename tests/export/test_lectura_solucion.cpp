@@ -368,9 +368,12 @@ namespace {
 TEST(CamposSolucion, UnaSolucionSinUnCampoQueSeLeeEsDeOtroFormato) {
     CarpetaTemporal carpeta;
     const std::string ruta = carpeta / "SOLUC.DBF";
-    TablaDbf::Crear(ruta, {{"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10},
-                           {"DIA", TipoCampo::Entero, 0}, {"HORA", TipoCampo::Entero, 0},
-                           {"MARCO", TipoCampo::Texto, 1}, {"CODGRUPO", TipoCampo::Texto, 10},
+    TablaDbf::Crear(ruta, {{"ASIG", TipoCampo::Texto, 10},
+                           {"TAREA", TipoCampo::Texto, 10},
+                           {"DIA", TipoCampo::Entero, 0},
+                           {"HORA", TipoCampo::Entero, 0},
+                           {"MARCO", TipoCampo::Texto, 1},
+                           {"CODGRUPO", TipoCampo::Texto, 10},
                            {"AULA", TipoCampo::Texto, 10}});
     TablaDbf soluc;
     soluc.Abrir(ruta, false);
