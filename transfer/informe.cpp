@@ -8,6 +8,7 @@ namespace ph {
 
 namespace m = mensajes::transferencia;
 
+// The titles are string literals: data() ends in the literal's own null.
 const char* TituloCategoria(Categoria c) {
     switch (c) {
         case Categoria::LineasOtraPlantilla: return m::informe::kLineasOtraPlantilla.data();
