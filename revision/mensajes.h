@@ -1,7 +1,7 @@
 #pragma once
-// The texts the review shows a person about its input files. "{}" marks each variable
-// part, filled in order by ph::Rellenar (common/texto.h). The classes of finding keep
-// their own table (revision/clases.cpp).
+// The texts the review shows a person: the refusals of its input files and what each
+// finding says. "{}" marks each variable part, filled in order by ph::Rellenar
+// (common/texto.h). The classes of finding keep their own table (revision/clases.cpp).
 #include <string_view>
 
 namespace ph::mensajes::revision {
@@ -11,5 +11,55 @@ inline constexpr std::string_view kNoExisteArchivo = "No existe el archivo «{}�
 // What the schedule file should have been, as its refusal names it (the centre file's
 // is transfer's kClaseCentro).
 inline constexpr std::string_view kClaseHorarios = "un archivo de horarios para ITACA";
+
+// What a finding says (its detail). Codes are quoted as «code».
+namespace hallazgos {
+
+// The entry a finding is about, before ": " and what is wrong with it: the occupation or
+// the group, the teacher or the content, the day, the session.
+inline constexpr std::string_view kEntradaOcupacion = "La entrada de la ocupación «{}» del docente «{}», día «{}», sesión «{}»";
+inline constexpr std::string_view kEntradaGrupo = "La entrada del grupo «{}» con el contenido «{}», día «{}», sesión «{}»";
+
+// What is wrong with one entry.
+inline constexpr std::string_view kPlantillaDesconocida =
+    "la plantilla «{}» no es ninguna plantilla horaria del archivo de centro.";
+inline constexpr std::string_view kDiaNoValido = "el día «{}» no es ninguno de L, M, X, J, V, S y D.";
+// The template, the session, the day.
+inline constexpr std::string_view kSesionFueraDePlantilla = "la plantilla «{}» no tiene la sesión «{}» el día «{}».";
+inline constexpr std::string_view kDocenteVacio = "no tiene docente.";
+inline constexpr std::string_view kDocenteDesconocido = "el docente «{}» no está entre los docentes del archivo de centro.";
+inline constexpr std::string_view kGrupoDesconocido = "el grupo «{}» no está entre los grupos del archivo de centro.";
+inline constexpr std::string_view kCursoNoEsDelGrupo = "el archivo de centro no une el grupo «{}» con el curso «{}».";
+inline constexpr std::string_view kContenidoDesconocido =
+    "el archivo de centro no tiene el contenido «{}» en el curso «{}».";
+inline constexpr std::string_view kAulaDesconocida = "el aula «{}» no está entre las aulas del archivo de centro.";
+inline constexpr std::string_view kOcupacionDesconocida =
+    "la ocupación «{}» no está entre las ocupaciones del archivo de centro.";
+inline constexpr std::string_view kEntradaRepetida = "repite exactamente una entrada anterior del archivo de horarios.";
+inline constexpr std::string_view kAulaVacia = "no tiene aula.";
+// The entry's times, then its session's.
+inline constexpr std::string_view kHorasDistintas = "va de «{}» a «{}», y la sesión de la plantilla de «{}» a «{}».";
+
+// A teacher of the centre file's timetable without entries: the teacher (kDocente), the
+// template.
+inline constexpr std::string_view kDocenteSinHorario =
+    "El docente {} tiene horario de la plantilla «{}» en el archivo de centro y ninguna entrada de esa "
+    "plantilla en el archivo de horarios.";
+// A teacher as findings name one: the document, then the name when the centre file has it.
+inline constexpr std::string_view kDocente = "«{}»";
+inline constexpr std::string_view kDocenteConNombre = "«{}» ({})";
+
+// Two places at once. The slot: template, day, session.
+inline constexpr std::string_view kCuando = "(plantilla «{}», día «{}», sesión «{}»)";
+// The teacher, the number of entries, the slot; then each entry (kQueHace...), "; " apart.
+inline constexpr std::string_view kDocenteEnDosSitios =
+    "El docente {} tiene {} entradas distintas a la vez {} que no son una clase conjunta: ";
+inline constexpr std::string_view kQueHaceOcupacion = "la ocupación «{}»";
+// The group, the content, the room.
+inline constexpr std::string_view kQueHaceGrupo = "el grupo «{}» con «{}» en el aula «{}»";
+// The room, the slot, the number of teachers; then the teachers, ", " apart.
+inline constexpr std::string_view kAulaEnDosSitios = "El aula «{}» tiene a la vez {} clases de {} docentes distintos: ";
+
+}  // namespace hallazgos
 
 }  // namespace ph::mensajes::revision
