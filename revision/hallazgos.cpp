@@ -56,8 +56,7 @@ void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, 
     const bool plantillaConocida = c.EsPlantilla(e.plantilla);
     if (!plantillaConocida)
         anotar(ClaseHallazgo::PlantillaDesconocida, Rellenar(textos::kPlantillaDesconocida, {e.plantilla}));
-    if (!diaValido)
-        anotar(ClaseHallazgo::DiaNoValido, Rellenar(textos::kDiaNoValido, {e.dia_semana}));
+    if (!diaValido) anotar(ClaseHallazgo::DiaNoValido, Rellenar(textos::kDiaNoValido, {e.dia_semana}));
     // An unknown template or day has no sessions to compare with.
     const SesionCentro* sesion = nullptr;
     if (plantillaConocida && diaValido) {
@@ -66,8 +65,7 @@ void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, 
             anotar(ClaseHallazgo::SesionFueraDePlantilla,
                    Rellenar(textos::kSesionFueraDePlantilla, {e.plantilla, e.sesion_orden, e.dia_semana}));
     }
-    if (e.docente.empty())
-        anotar(ClaseHallazgo::DocenteVacio, std::string(textos::kDocenteVacio));
+    if (e.docente.empty()) anotar(ClaseHallazgo::DocenteVacio, std::string(textos::kDocenteVacio));
     else if (c.Docente(e.docente) < 0)
         anotar(ClaseHallazgo::DocenteDesconocido, Rellenar(textos::kDocenteDesconocido, {e.docente}));
     if (grupo) {
@@ -83,8 +81,7 @@ void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, 
     } else if (!c.EsOcupacion(e.ocupacion)) {
         anotar(ClaseHallazgo::OcupacionDesconocida, Rellenar(textos::kOcupacionDesconocida, {e.ocupacion}));
     }
-    if (repetida)
-        anotar(ClaseHallazgo::EntradaRepetida, std::string(textos::kEntradaRepetida));
+    if (repetida) anotar(ClaseHallazgo::EntradaRepetida, std::string(textos::kEntradaRepetida));
     if (grupo && e.aula.empty()) anotar(ClaseHallazgo::AulaVacia, std::string(textos::kAulaVacia));
     if (sesion && (sesion->hora_desde != e.hora_desde || sesion->hora_hasta != e.hora_hasta))
         anotar(ClaseHallazgo::HorasDistintas,

@@ -54,9 +54,7 @@ bool ClaseConjunta(const Analisis& a, const std::vector<std::size_t>& entradas) 
     return mismaAula || mismoContenido;
 }
 
-std::string Cuando(const Entrada& e) {
-    return Rellenar(textos::kCuando, {e.plantilla, e.dia_semana, e.sesion_orden});
-}
+std::string Cuando(const Entrada& e) { return Rellenar(textos::kCuando, {e.plantilla, e.dia_semana, e.sesion_orden}); }
 
 std::string QueHace(const Entrada& e) {
     if (e.tipo == TipoEntrada::Ocupacion) return Rellenar(textos::kQueHaceOcupacion, {e.ocupacion});

@@ -12,13 +12,41 @@ inline constexpr std::string_view kNoExisteArchivo = "No existe el archivo «{}�
 // is transfer's kClaseCentro).
 inline constexpr std::string_view kClaseHorarios = "un archivo de horarios para ITACA";
 
+// The summary of a review, one line each: the centre (code and name), the template or
+// templates, the school year, the entries read, the errors and warnings, the changes.
+namespace resumen {
+
+inline constexpr std::string_view kCentro = "Centro: {}";
+inline constexpr std::string_view kSinCodigoNiNombre = "(sin código ni nombre)";
+inline constexpr std::string_view kPlantilla = "Plantilla: {}";
+inline constexpr std::string_view kPlantillas = "Plantillas: {}";
+inline constexpr std::string_view kNingunaPlantilla = "Plantillas: ninguna";
+inline constexpr std::string_view kCurso = "Curso escolar: {}";
+inline constexpr std::string_view kNoConsta = "(no consta)";
+// The group entries, the occupation entries.
+inline constexpr std::string_view kEntradas = "Entradas del archivo de horarios: {} de grupo, {} de ocupación";
+// The severities' titles, before ": " and their number, or this when there are none.
+inline constexpr std::string_view kErrores = "Errores";
+inline constexpr std::string_view kAvisos = "Avisos";
+inline constexpr std::string_view kNinguno = "{}: ninguno.";
+// The additions, the removals (each a number and kAlta/kAltas, kBaja/kBajas).
+inline constexpr std::string_view kCambios = "Cambios frente al horario del archivo de centro: {}, {}";
+inline constexpr std::string_view kAlta = "alta";
+inline constexpr std::string_view kAltas = "altas";
+inline constexpr std::string_view kBaja = "baja";
+inline constexpr std::string_view kBajas = "bajas";
+
+}  // namespace resumen
+
 // What a finding says (its detail). Codes are quoted as «code».
 namespace hallazgos {
 
 // The entry a finding is about, before ": " and what is wrong with it: the occupation or
 // the group, the teacher or the content, the day, the session.
-inline constexpr std::string_view kEntradaOcupacion = "La entrada de la ocupación «{}» del docente «{}», día «{}», sesión «{}»";
-inline constexpr std::string_view kEntradaGrupo = "La entrada del grupo «{}» con el contenido «{}», día «{}», sesión «{}»";
+inline constexpr std::string_view kEntradaOcupacion =
+    "La entrada de la ocupación «{}» del docente «{}», día «{}», sesión «{}»";
+inline constexpr std::string_view kEntradaGrupo =
+    "La entrada del grupo «{}» con el contenido «{}», día «{}», sesión «{}»";
 
 // What is wrong with one entry.
 inline constexpr std::string_view kPlantillaDesconocida =
@@ -27,7 +55,8 @@ inline constexpr std::string_view kDiaNoValido = "el día «{}» no es ninguno d
 // The template, the session, the day.
 inline constexpr std::string_view kSesionFueraDePlantilla = "la plantilla «{}» no tiene la sesión «{}» el día «{}».";
 inline constexpr std::string_view kDocenteVacio = "no tiene docente.";
-inline constexpr std::string_view kDocenteDesconocido = "el docente «{}» no está entre los docentes del archivo de centro.";
+inline constexpr std::string_view kDocenteDesconocido =
+    "el docente «{}» no está entre los docentes del archivo de centro.";
 inline constexpr std::string_view kGrupoDesconocido = "el grupo «{}» no está entre los grupos del archivo de centro.";
 inline constexpr std::string_view kCursoNoEsDelGrupo = "el archivo de centro no une el grupo «{}» con el curso «{}».";
 inline constexpr std::string_view kContenidoDesconocido =
