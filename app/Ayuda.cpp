@@ -1,5 +1,6 @@
 #include "Ayuda.h"
 
+#include "Mensajes.h"
 #include "Modal.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 
 #include <memory>
 #endif
+
+namespace msj = ph::mensajes::escritorio;
 
 namespace {
 
@@ -50,8 +53,7 @@ bool AbrirConElSistema(QWidget* padre, const QString& archivo, int contexto) {
         auto chm = std::make_unique<ArchivoChm>(archivo);
         if (!chm->Abierto()) {
             // The viewer is here; the file is what fails, and the message says so.
-            MostrarMensaje(padre, QStringLiteral("El archivo de ayuda «%1» está dañado o no es un archivo de ayuda.")
-                                      .arg(QDir::toNativeSeparators(archivo)));
+            MostrarMensaje(padre, msj::Relleno(msj::kAyudaDanada, {QDir::toNativeSeparators(archivo).toStdString()}));
             return true;
         }
         delete v.data();
@@ -109,14 +111,12 @@ void PonerAbridorAyuda(AbridorAyuda abridor) { AbridorElegido() = std::move(abri
 void MostrarAyuda(QWidget* padre, int contexto) {
     const QString archivo = QDir::toNativeSeparators(ArchivoAyuda());
     if (!QFileInfo(ArchivoAyuda()).isFile()) {
-        MostrarMensaje(padre, QStringLiteral("No se encuentra el archivo de ayuda «%1».").arg(archivo));
+        MostrarMensaje(padre, msj::Relleno(msj::kAyudaNoEncontrada, {archivo.toStdString()}));
         return;
     }
     const AbridorAyuda& abrir = AbridorElegido();
     bool abierto = abrir ? abrir(ArchivoAyuda(), contexto) : AbrirConElSistema(padre, ArchivoAyuda(), contexto);
-    if (!abierto)
-        MostrarMensaje(padre, QStringLiteral("No hay ningún programa para mostrar el archivo de ayuda «%1».")
-                                  .arg(archivo));
+    if (!abierto) MostrarMensaje(padre, msj::Relleno(msj::kAyudaSinPrograma, {archivo.toStdString()}));
 }
 
 void InstalarTeclaAyuda(QWidget* ventana) {

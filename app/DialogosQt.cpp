@@ -1,6 +1,7 @@
 #include "DialogosQt.h"
 
 #include "CursoExport.h"
+#include "Mensajes.h"
 #include "Modal.h"
 #include "Plantihoras.h"
 #include "RevisionHorario.h"
@@ -14,6 +15,8 @@
 
 #include <exception>
 #include <optional>
+
+namespace msj = ph::mensajes::escritorio;
 
 namespace {
 
@@ -77,17 +80,14 @@ namespace {
 
 // The review's counts for the details of the final message.
 QString LineasRevision(const ph::revision::Revision& r) {
-    return QStringLiteral("Revisión del horario\n  Errores: %1\n  Avisos: %2\n  Altas: %3\n  Bajas: %4\n\n")
-        .arg(r.Errores())
-        .arg(r.Avisos())
-        .arg(r.Altas())
-        .arg(r.Bajas());
+    return msj::Relleno(msj::kLineasRevision, {std::to_string(r.Errores()), std::to_string(r.Avisos()),
+                                               std::to_string(r.Altas()), std::to_string(r.Bajas())});
 }
 
 // The line under the final message when the review found errors.
 QString AvisoErrores(std::size_t errores) {
-    if (errores == 1) return QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…».");
-    return QStringLiteral("El horario tiene %1 errores que ITACA no podrá colocar: pulse «Revisar horario…».").arg(errores);
+    if (errores == 1) return msj::Texto(msj::kUnError);
+    return msj::Relleno(msj::kErrores, {std::to_string(errores)});
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe
         try {
             revision = ph::revision::RevisarArchivos(rutaCentroRevision, rutaHorarios, idiomaRevision);
         } catch (const std::exception& e) {
-            detalles = "No se ha podido revisar el horario: " + Q(e.what()) + "\n" + detalles;
+            detalles = msj::Relleno(msj::kNoSePudoRevisar, {e.what()}) + "\n" + detalles;
         }
         Espera(false);
         if (revision) {
@@ -125,7 +125,8 @@ void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe
     try {
         informe->GuardarCsv(rutaInforme);
         // The path as the system writes it (backslashes on Windows).
-        MostrarMensaje(ventana_, "Informe guardado en «" + QDir::toNativeSeparators(Q(rutaInforme)) + "».");
+        MostrarMensaje(ventana_,
+                       msj::Relleno(msj::kInformeGuardado, {QDir::toNativeSeparators(Q(rutaInforme)).toStdString()}));
     } catch (const std::exception& e) {
         Mensaje(e.what());
     }

@@ -2,6 +2,7 @@
 
 #include "Ayuda.h"
 #include "Estilo.h"
+#include "Mensajes.h"
 #include "Modal.h"
 #include "PanelDegradado.h"
 
@@ -30,6 +31,8 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+namespace msj = ph::mensajes::escritorio;
 
 namespace rv = ph::revision;
 
@@ -189,8 +192,7 @@ QWidget* TRevisionHorario::CrearProblemas() {
         auto* item = new QListWidgetItem(IconoGravedad(rv::GravedadDe(c)), LineaClase(c, n), ListaClases);
         item->setData(Qt::UserRole, int(c));
     }
-    if (ListaClases->count() == 0)
-        new QListWidgetItem(QStringLiteral("No se ha encontrado ningún problema."), ListaClases);
+    if (ListaClases->count() == 0) new QListWidgetItem(msj::Texto(msj::kNingunProblema), ListaClases);
     // As tall as its lines, up to six.
     const int filas = std::min(ListaClases->count(), 6);
     ListaClases->setFixedHeight(filas * ListaClases->sizeHintForRow(0) + 2 * ListaClases->frameWidth() + 2);
@@ -511,7 +513,7 @@ void TRevisionHorario::BGuardarClick() {
     const QString ruta = QDir::toNativeSeparators(d.selectedFiles().first());
     try {
         rv::GuardarHtml(r_, ruta.toStdString());
-        MostrarMensaje(this, "Revisión guardada en «" + ruta + "».");
+        MostrarMensaje(this, msj::Relleno(msj::kRevisionGuardada, {ruta.toStdString()}));
     } catch (const std::exception& e) {
         MostrarMensaje(this, QString::fromStdString(e.what()));
     }
@@ -529,5 +531,5 @@ void TRevisionHorario::BNavegadorClick() {
     }
     const AbridorNavegador& abrir = AbridorElegido();
     const bool abierto = abrir ? abrir(ruta) : QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-    if (!abierto) MostrarMensaje(this, QStringLiteral("No hay ningún navegador para abrir la revisión «%1».").arg(ruta));
+    if (!abierto) MostrarMensaje(this, msj::Relleno(msj::kSinNavegador, {ruta.toStdString()}));
 }

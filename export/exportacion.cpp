@@ -10,6 +10,7 @@
 #include "export/fecha_exportacion.h"
 #include "export/guardar_resultado.h"
 #include "export/lectura_solucion.h"
+#include "export/mensajes.h"
 #include "transfer/cargar_centro.h"
 #include "transfer/centro.h"
 #include "transfer/desenlace.h"
@@ -22,8 +23,7 @@
 
 namespace ph {
 
-const char* const kRecordatorioExportacion =
-    "Deberá Abrir el fichero XML de ITACA,\r\ndesde el cual realizó la Importación a Sesionix";
+const char* const kRecordatorioExportacion = mensajes::exportacion::kRecordatorio.data();
 
 namespace {
 
@@ -92,7 +92,8 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
         // exchange folder that is then read.
         DocumentoXml propio;
         DocumentoXml& doc = centroCargado ? *centroCargado : propio;
-        const EntradasCentro entradas{ruta, {RutaTabla(carpeta, kSOLUC)}, "No existe archivo XML o Solución."};
+        const EntradasCentro entradas{
+            ruta, {RutaTabla(carpeta, kSOLUC)}, std::string(mensajes::exportacion::kNoExisteXmlOSolucion)};
         if (auto fin = CargarCentro(dialogos, entradas, doc, centroCargado != nullptr)) return *fin;
 
         // A solution that lacks a field the reading needs is refused before the frame is
@@ -131,7 +132,8 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
     } catch (const std::exception& e) {
         return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos, Error(TipoError::Interno, "Error desconocido al exportar «" + ruta + "»."));
+        return Terminar(dialogos,
+                        Error(TipoError::Interno, Rellenar(mensajes::exportacion::kErrorDesconocido, {ruta})));
     }
 }
 

@@ -8,11 +8,14 @@
 
 #include "common/error.h"
 #include "common/texto.h"
+#include "export/mensajes.h"
 
 #include <utility>
 #include <vector>
 
 namespace ph {
+
+namespace textos = mensajes::exportacion::informe;
 
 namespace {
 
@@ -40,7 +43,7 @@ public:
 
     // The row is skipped for this reason.
     void Omitida(Categoria c, const std::string& motivo) {
-        if (informe_) informe_->Anotar(c, Fila(), motivo + ": la fila no se escribe");
+        if (informe_) informe_->Anotar(c, Fila(), Rellenar(textos::kOmitida, {motivo}));
     }
     // The row will be written with this value missing, if it is written.
     void Incompleta(Categoria c, const std::string& motivo) {
@@ -55,12 +58,15 @@ public:
 
 private:
     std::string Fila() const {
-        std::string f = "fila " + std::to_string(soluc_.RecNo()) + " de SOLUC: ";
-        if (!ocupaciones_) f += "CODGRUPO " + Citar(soluc_.AsString("CODGRUPO")) + ", ";
-        f += "ASIG " + Citar(soluc_.AsString("ASIG")) + ", PROF " + Citar(soluc_.AsString("PROF"));
-        if (!ocupaciones_) f += ", AULA " + Citar(soluc_.AsString("AULA"));
-        return f + ", DIA " + soluc_.AsString("DIA") + ", HORA " + soluc_.AsString("HORA") + ", MARCO " +
-               Citar(soluc_.AsString("MARCO"));
+        const std::string fila = Rellenar(textos::kFila, {std::to_string(soluc_.RecNo())});
+        if (ocupaciones_)
+            return fila + Rellenar(textos::kFilaOcupacion,
+                                   {soluc_.AsString("ASIG"), soluc_.AsString("PROF"), soluc_.AsString("DIA"),
+                                    soluc_.AsString("HORA"), soluc_.AsString("MARCO")});
+        return fila +
+               Rellenar(textos::kFilaGrupo, {soluc_.AsString("CODGRUPO"), soluc_.AsString("ASIG"),
+                                             soluc_.AsString("PROF"), soluc_.AsString("AULA"), soluc_.AsString("DIA"),
+                                             soluc_.AsString("HORA"), soluc_.AsString("MARCO")});
     }
 
     Informe* informe_;
@@ -68,9 +74,6 @@ private:
     bool ocupaciones_;
     std::vector<std::pair<Categoria, std::string>> pendientes_;
 };
-
-const char* const kSinDiaHora = "DIA u HORA es 0";
-const char* const kSinSesion = "ninguna sesión de DIASHORAST tiene esa HORA y ese MARCO";
 
 // Finds the session of the current SOLUC row in DIASHORAST by HORA (its text) and the
 // first character of MARCO, and gives the entry its order and times. False when no row of
@@ -97,19 +100,19 @@ std::vector<Entrada> LeerPaso(TablasExportacion& t, const std::string& plantilla
     AvisosFila avisos(t.informe, soluc, ocupaciones);
     for (soluc.First(); !soluc.Eof(); soluc.Next(), avisos.Siguiente()) {
         const Paso paso = FilaDelPaso(soluc, ocupaciones);
-        if (paso == Paso::SinDiaHora) avisos.Omitida(Categoria::SolucionSinDiaHora, kSinDiaHora);
+        if (paso == Paso::SinDiaHora) avisos.Omitida(Categoria::SolucionSinDiaHora, std::string(textos::kSinDiaHora));
         if (paso != Paso::Tomada) continue;
 
         Entrada e;
         e.dia_semana = LetraDia(soluc.AsInteger("DIA"));
         if (e.dia_semana.empty())
-            avisos.Incompleta(Categoria::SolucionDiaFueraDeSemana, "DIA no es de 1 a 7: se escribe sin día de la semana");
+            avisos.Incompleta(Categoria::SolucionDiaFueraDeSemana, std::string(textos::kDiaFueraDeSemana));
         const std::string marco = PrimerCaracter(soluc.AsString("MARCO"));
 
         if (!tomar(e, avisos)) continue;
 
         if (!BuscarSesion(t, marco, e)) {
-            avisos.Omitida(Categoria::SolucionSesionDesconocida, kSinSesion);
+            avisos.Omitida(Categoria::SolucionSesionDesconocida, std::string(textos::kSinSesion));
             continue;
         }
         avisos.Escrita();
@@ -132,8 +135,10 @@ void ComprobarCamposSolucion(const TablaDbf& soluc) {
     for (const std::string& campo : CamposSolucion())
         if (!soluc.TieneCampo(campo)) faltan += (n++ ? ", «" : "«") + campo + "»";
     if (n == 0) return;
-    throw Error("La tabla de solución «" + soluc.Ruta() + "» no tiene " +
-                (n == 1 ? "el campo " : "los campos ") + faltan + ", que la exportación lee.");
+    throw Error(
+        TipoError::FormatoIncorrecto,
+        Rellenar(mensajes::exportacion::kSolucionSinCampos,
+                 {soluc.Ruta(), n == 1 ? mensajes::exportacion::kElCampo : mensajes::exportacion::kLosCampos, faltan}));
 }
 
 std::string LetraDia(long long dia) {
@@ -146,7 +151,7 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioGrupo& e, AvisosFila& avisos) {
         if (!t.GRUPOST.Locate("ABREV", soluc.AsString("CODGRUPO"))) {
-            avisos.Omitida(Categoria::SolucionGrupoDesconocido, "ningún grupo de GRUPOST tiene ese código");
+            avisos.Omitida(Categoria::SolucionGrupoDesconocido, std::string(textos::kGrupoDesconocido));
             return false;
         }
         e.grupo = t.GRUPOST.AsString("CLAVE");
@@ -154,19 +159,17 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
         e.ensenanza = t.GRUPOST.AsString("ENSENANZA");
 
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {
-            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, "ninguna asignatura de ASIGNOMT tiene ese código");
+            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(textos::kAsignaturaDesconocida));
             return false;
         }
         e.contenido = t.ASIGNOMT.AsString("ABREV_ITACA");
 
         if (t.PROFT.Locate("ABREV", soluc.AsString("PROF"))) e.docente = t.PROFT.AsString("DNI");
         else if (!soluc.AsString("PROF").empty())
-            avisos.Incompleta(Categoria::SolucionDocenteDesconocido,
-                              "ningún docente de PROFT tiene ese código: la clase se escribe sin docente");
+            avisos.Incompleta(Categoria::SolucionDocenteDesconocido, std::string(textos::kClaseSinDocente));
         if (t.AULAT.Locate("ABREV", soluc.AsString("AULA"))) e.aula = t.AULAT.AsString("ABREV_ITACA");
         else if (!soluc.AsString("AULA").empty())
-            avisos.Incompleta(Categoria::SolucionAulaDesconocida,
-                              "ningún aula de AULAT tiene ese código: la clase se escribe sin aula");
+            avisos.Incompleta(Categoria::SolucionAulaDesconocida, std::string(textos::kClaseSinAula));
         return true;
     };
     return LeerPaso<EntradaHorarioGrupo>(t, plantilla, false, tomar);
@@ -177,13 +180,13 @@ std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& 
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioOcupacion& e, AvisosFila& avisos) {
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {
-            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, "ninguna ocupación de ASIGNOMT tiene ese código");
+            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(textos::kOcupacionDesconocida));
             return false;
         }
         e.ocupacion = t.ASIGNOMT.AsString("ABREV_ITACA");
 
         if (!t.PROFT.Locate("ABREV", soluc.AsString("PROF"))) {
-            avisos.Omitida(Categoria::SolucionDocenteDesconocido, "ningún docente de PROFT tiene ese código");
+            avisos.Omitida(Categoria::SolucionDocenteDesconocido, std::string(textos::kDocenteDesconocido));
             return false;
         }
         e.docente = t.PROFT.AsString("DNI");

@@ -1,9 +1,12 @@
 #include "import/asignaciones.h"
 
 #include "common/texto.h"
+#include "import/mensajes.h"
 #include "transfer/tablas_trabajo.h"
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -34,8 +37,8 @@ bool DeOtraPlantilla(const ContextoImportacion& ctx, const PlantillaElegida& pla
     if (!plantilla.soloSusLineas) return false;
     const std::string suya = AllTrim(linea.Atributo(atributo));
     if (suya == plantilla.codigo) return false;
-    ctx.avisos.Contar(Categoria::LineasOtraPlantilla, std::string(clase) + " de la plantilla " + Citar(suya),
-                      "no se aplican: solo se importa la plantilla " + Citar(plantilla.codigo));
+    ctx.avisos.Contar(Categoria::LineasOtraPlantilla, Rellenar(textos::kOtraPlantillaElemento, {clase, suya}),
+                      Rellenar(textos::kOtraPlantillaConsecuencia, {plantilla.codigo}));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Short codes of the import stages: the codes given so far, and the search for the first
 // free numbered code.
+#include "common/texto.h"
+#include "import/mensajes.h"
 #include "transfer/informe.h"
 
 #include <functional>
@@ -24,7 +26,8 @@ std::string AcortarCodigo(const std::string& codigo);
 // ": código corto «corto»".
 inline void AnotarRenumerado(const Anotador& avisos, const std::string& elemento, const std::string& motivo,
                              const std::string& corto) {
-    avisos.Anotar(Categoria::CodigoRenumerado, elemento, motivo + ": código corto " + Citar(corto));
+    avisos.Anotar(Categoria::CodigoRenumerado, elemento,
+                  Rellenar(mensajes::importacion::informe::kRenumerado, {motivo, corto}));
 }
 
 // Finds the smallest k in [desde, hasta] for which candidato(k) is not taken.

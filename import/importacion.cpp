@@ -3,9 +3,11 @@
 
 #include "common/dbf/dbf.h"
 #include "common/error.h"
+#include "common/texto.h"
 #include "common/xml.h"
 #include "import/contexto.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/cargar_centro.h"
 #include "transfer/centro.h"
 #include "transfer/desenlace.h"
@@ -42,7 +44,8 @@ ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string&
         // A missing file, or one that is not an ITACA centre file, ends the run before any
         // table is touched.
         DocumentoXml doc;
-        if (auto fin = CargarCentro(dialogos, {ruta, {}, "No existe archivo"}, doc)) return *fin;
+        if (auto fin = CargarCentro(dialogos, {ruta, {}, std::string(mensajes::importacion::kNoExisteArchivo)}, doc))
+            return *fin;
 
         if (!doc.Seleccionar(centro::kPlantillas).empty()) {
             estado.resultado.clear();
@@ -67,7 +70,8 @@ ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string&
     } catch (const std::exception& e) {
         return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos, Error(TipoError::Interno, "Error desconocido al transformar «" + ruta + "»."));
+        return Terminar(dialogos,
+                        Error(TipoError::Interno, Rellenar(mensajes::importacion::kErrorDesconocido, {ruta})));
     }
 }
 

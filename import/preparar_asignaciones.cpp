@@ -5,6 +5,7 @@
 #include "common/texto.h"
 #include "import/asignaciones.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/centro.h"
 #include "transfer/idioma.h"
 #include "transfer/tablas_trabajo.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -51,8 +54,8 @@ void PrepararAsignaciones(ContextoImportacion& ctx) {
         if (cod.empty() && ctx.idioma == kIdiomaValencia)
             cod = CampoBuscado(nombres, "NOMBRE", AllTrim(c.Atributo(co::nombre_val)), "COD");
         if (cod.empty()) {
-            ctx.avisos.Anotar(Categoria::ContenidoSinCodigo, "contenido " + Citar(codigo) + ", curso " + Citar(curso),
-                              "no tiene código de asignatura en ASIGNOMT: no se escriben sus asignaciones");
+            ctx.avisos.Anotar(Categoria::ContenidoSinCodigo, Rellenar(textos::kContenidoCurso, {codigo, curso}),
+                              std::string(textos::kContenidoSinCodigo));
             continue;
         }
 

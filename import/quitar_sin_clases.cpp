@@ -2,7 +2,9 @@
 // ASIGT row belong to other templates: after asking (at the first such group), remove
 // them from GRUPOST and PROFT. Teachers are pruned also when every group has classes.
 #include "common/dbf/dbf.h"
+#include "common/texto.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "import/preguntas.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -11,6 +13,8 @@
 
 namespace ph {
 
+namespace textos = mensajes::importacion::informe;
+
 namespace {
 
 using Conjunto = std::unordered_set<std::string>;
@@ -18,7 +22,7 @@ using Conjunto = std::unordered_set<std::string>;
 // What the report says about a removed row.
 struct AvisoPoda {
     Categoria categoria;
-    const char* clase;   // "grupo", "docente"
+    std::string_view clase;  // the element's kind, as the report names it
     const char* clave;   // the ITACA code field
     const char* nombre;  // the name field
 };
@@ -31,10 +35,12 @@ void Podar(TablaDbf& tabla, const Conjunto& conClases, const Anotador& avisos, c
             tabla.Next();
             continue;
         }
-        avisos.Anotar(aviso.categoria,
-                      Elemento(aviso.clase, tabla.AsString(aviso.clave), tabla.AsString(aviso.nombre)) + ", código " +
-                          Citar(tabla.AsString("ABREV")),
-                      "no tiene clases en la plantilla elegida: se quita");
+        avisos.Anotar(
+            aviso.categoria,
+            Rellenar(textos::kSinClasesElemento,
+                     {Elemento(std::string(aviso.clase), tabla.AsString(aviso.clave), tabla.AsString(aviso.nombre)),
+                      tabla.AsString("ABREV")}),
+            std::string(textos::kSinClases));
         tabla.Delete();
     }
     tabla.Pack();
@@ -68,9 +74,9 @@ void QuitarSinClases(ContextoImportacion& ctx, const PlantillaElegida& plantilla
         break;
     }
 
-    Podar(grupos, gruposConClases, ctx.avisos, {Categoria::GrupoQuitado, "grupo", "CLAVE", "DESCRIP"});
+    Podar(grupos, gruposConClases, ctx.avisos, {Categoria::GrupoQuitado, textos::kGrupo, "CLAVE", "DESCRIP"});
     grupos.Cerrar();
-    Podar(profesores, profesoresConClases, ctx.avisos, {Categoria::DocenteQuitado, "docente", "DNI", "NOMBRE"});
+    Podar(profesores, profesoresConClases, ctx.avisos, {Categoria::DocenteQuitado, textos::kDocente, "DNI", "NOMBRE"});
     profesores.Cerrar();
     asigt.Cerrar();
 }

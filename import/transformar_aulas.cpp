@@ -3,6 +3,7 @@
 #include "common/texto.h"
 #include "import/codigos.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -10,6 +11,8 @@
 #include <limits>
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -48,8 +51,8 @@ void TransformarAulas(ContextoImportacion& ctx) {
         const std::string dado = codigo.empty() ? Left(nombre, 4) : codigo;
         const std::string corto = CodigoCorto(usados, dado);
         if (corto != dado)
-            AnotarRenumerado(ctx.avisos, Elemento("aula", codigo, nombre),
-                             Citar(dado) + (usados.Contiene(dado) ? " ya estaba usado" : " tiene más de 10 caracteres"),
+            AnotarRenumerado(ctx.avisos, Elemento(std::string(textos::kAula), codigo, nombre),
+                             Rellenar(usados.Contiene(dado) ? textos::kCodigoYaUsado : textos::kCodigoLargo, {dado}),
                              corto);
         usados.Anadir(corto);
         taulas.Append();

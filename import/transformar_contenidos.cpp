@@ -3,11 +3,14 @@
 #include "common/texto.h"
 #include "import/codigos.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "import/nombres_asignatura.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -24,9 +27,9 @@ std::string CodigoCorto(ContextoImportacion& ctx, BuscadorLibre& buscador, const
                                  corto);
     }
     if (corto != codigo)
-        AnotarRenumerado(ctx.avisos, Elemento("contenido", codigo, nombre),
-                         ctx.codigosUsados.count(acortado) ? Citar(acortado) + " ya estaba usado"
-                                                           : "el código tiene más de 10 caracteres",
+        AnotarRenumerado(ctx.avisos, Elemento(std::string(textos::kContenido), codigo, nombre),
+                         ctx.codigosUsados.count(acortado) ? Rellenar(textos::kCodigoYaUsado, {acortado})
+                                                           : std::string(textos::kElCodigoLargo),
                          corto);
     return corto;
 }
@@ -43,14 +46,13 @@ void CompararNivel(ContextoImportacion& ctx, TablaDbf& nombres, const std::strin
     if (cursoAntes != curso) nombres.SetString("DECURSO", "");
     nombres.Post();
     std::string borrado;
-    if (!nivelAntes.empty() && nivelAntes != nivel)
-        borrado = "nivel " + Citar(nivel) + " en vez de " + Citar(nivelAntes) + ": DENIVEL en blanco";
+    if (!nivelAntes.empty() && nivelAntes != nivel) borrado = Rellenar(textos::kNivelBorrado, {nivel, nivelAntes});
     if (!cursoAntes.empty() && cursoAntes != curso)
-        borrado += (borrado.empty() ? "" : "; ") + std::string("curso ") + Citar(curso) + " en vez de " +
-                   Citar(cursoAntes) + ": DECURSO en blanco";
+        borrado += (borrado.empty() ? "" : "; ") + Rellenar(textos::kCursoBorrado, {curso, cursoAntes});
     if (!borrado.empty())
-        ctx.avisos.Anotar(Categoria::NivelBorrado, Elemento("contenido", codigo, nombres.AsString("NOMBRE")),
-                          "en el curso " + Citar(cursoItaca) + " tiene " + borrado);
+        ctx.avisos.Anotar(Categoria::NivelBorrado,
+                          Elemento(std::string(textos::kContenido), codigo, nombres.AsString("NOMBRE")),
+                          Rellenar(textos::kBorradoEnCurso, {cursoItaca, borrado}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/texto.h"
 #include "import/codigos.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -10,6 +11,8 @@
 #include <unordered_map>
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 void TransformarDocentes(ContextoImportacion& ctx) {
     namespace a = centro::docente;
@@ -27,7 +30,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
 
         const std::string nombreCompleto = apellido1 + " " + apellido2 + ", " + nombre;
         const std::string documento = AllTrim(d.Atributo(a::documento));
-        const std::string elemento = Elemento("docente", documento, nombreCompleto);
+        const std::string elemento = Elemento(std::string(textos::kDocente), documento, nombreCompleto);
         proft.Append();
         proft.SetString("NOMBRE", nombreCompleto);
         if (tipo == "D") proft.SetString("F_TOMAPOS", AllTrim(d.Atributo(a::fecha_ingreso)));
@@ -36,8 +39,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
             auto [primero, nuevo] = primeroConDocumento.try_emplace(documento, nombreCompleto);
             if (!nuevo)
                 ctx.avisos.Anotar(Categoria::DocumentoRepetido, elemento,
-                                  "el documento ya es de " + Citar(primero->second) +
-                                      ": tutorías y horarios con este documento van al primero");
+                                  Rellenar(textos::kDocumentoRepetido, {primero->second}));
         }
 
         // Initials of the two surnames and the first name; an empty part gives nothing.
@@ -48,7 +50,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
             usados.Buscar(usados.Clave(base), 1, std::numeric_limits<long long>::max(),
                           [&](long long k) { return base + std::to_string(k); }, abrev);
             ctx.avisos.Anotar(Categoria::CodigoRenumerado, elemento,
-                              "las iniciales " + Citar(iniciales) + " ya estaban usadas: código " + Citar(abrev));
+                              Rellenar(textos::kInicialesUsadas, {iniciales, abrev}));
         }
 
         proft.SetString("ENSENANZA", AllTrim(d.Atributo(a::ensenanza)));

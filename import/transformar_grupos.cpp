@@ -4,6 +4,7 @@
 #include "common/texto.h"
 #include "import/codigos.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -11,6 +12,8 @@
 #include <unordered_map>
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -68,18 +71,17 @@ private:
 // The report's notices about one group: its short code, its course link and its tutor.
 void AnotarGrupo(const Anotador& avisos, const NodoXml& n, const std::string& codigo, const std::string& abrev,
                  const std::string& claveCurso, const std::string& tutor, bool tutorEncontrado) {
-    const std::string elemento = Elemento("grupo", codigo, AllTrim(n.Atributo(centro::grupo::nombre)));
+    const std::string elemento =
+        Elemento(std::string(textos::kGrupo), codigo, AllTrim(n.Atributo(centro::grupo::nombre)));
     if (abrev != codigo)
         AnotarRenumerado(avisos, elemento,
-                         Longitud(codigo) > 10 && abrev == AcortarCodigo(codigo) ? "el código tiene más de 10 caracteres"
-                                                                                  : "el código ya estaba usado",
+                         std::string(Longitud(codigo) > 10 && abrev == AcortarCodigo(codigo)
+                                         ? textos::kElCodigoLargo
+                                         : textos::kElCodigoYaUsado),
                          abrev);
-    if (claveCurso.empty())
-        avisos.Anotar(Categoria::GrupoSinCurso, elemento,
-                      "ningún curso_grupo lo enlaza con un curso: CLAVECURSO vacío, el grupo no recibe asignaciones");
+    if (claveCurso.empty()) avisos.Anotar(Categoria::GrupoSinCurso, elemento, std::string(textos::kGrupoSinCurso));
     if (!tutor.empty() && !tutorEncontrado)
-        avisos.Anotar(Categoria::TutorNoEncontrado, elemento,
-                      "el tutor " + Citar(tutor) + " no es docente del centro: el grupo queda sin tutor");
+        avisos.Anotar(Categoria::TutorNoEncontrado, elemento, Rellenar(textos::kTutorNoDocente, {tutor}));
 }
 
 // CURSOST from the cursos section; the courses take the shift of the chosen template.
@@ -93,9 +95,8 @@ void EscribirCursos(ContextoImportacion& ctx, const PlantillaElegida& plantilla,
         // A top-level course must start with its year as a digit.
         if (AllTrim(n.Atributo(c::padre)).empty() &&
             (abreviatura.empty() || abreviatura[0] < '0' || abreviatura[0] > '9')) {
-            ctx.avisos.Anotar(Categoria::CursoOmitido, Elemento("curso", codigo, abreviatura),
-                              "no tiene curso padre y su abreviatura no empieza por una cifra: "
-                              "no se escribe en CURSOST");
+            ctx.avisos.Anotar(Categoria::CursoOmitido, Elemento(std::string(textos::kCurso), codigo, abreviatura),
+                              std::string(textos::kCursoOmitido));
             continue;
         }
         cursos.Append();

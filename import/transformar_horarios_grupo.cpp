@@ -6,6 +6,7 @@
 #include "common/texto.h"
 #include "import/asignaciones.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "import/preguntas.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
@@ -15,6 +16,8 @@
 #include <unordered_set>
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -38,7 +41,8 @@ public:
     }
     std::string operator()(const std::string& clave) const {
         auto it = nombres_.find(clave);
-        return it == nombres_.end() ? "grupo " + Citar(clave) : Elemento("grupo", clave, it->second);
+        return it == nombres_.end() ? Rellenar(textos::kGrupoSinNombre, {clave})
+                                    : Elemento(std::string(textos::kGrupo), clave, it->second);
     }
 
 private:
@@ -61,12 +65,11 @@ void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const std::
                         const std::string& profesor, const std::string& codAula) {
     if (profesor.empty())
         avisos.Anotar(Categoria::LineaDocenteDesconocido,
-                      "docente " + Citar(l.docente) + ", " + grupo + ", contenido " + Citar(l.contenido),
-                      "no es docente del centro: la hora se cuenta sin docente");
+                      Rellenar(textos::kLineaDocente, {l.docente, grupo, l.contenido}),
+                      std::string(textos::kLineaDocenteConsecuencia));
     if (!l.aula.empty() && codAula.empty())
-        avisos.Anotar(Categoria::LineaAulaDesconocida,
-                      "aula " + Citar(l.aula) + ", " + grupo + ", contenido " + Citar(l.contenido),
-                      "no es aula del centro: la clase no recibe esa aula");
+        avisos.Anotar(Categoria::LineaAulaDesconocida, Rellenar(textos::kLineaAula, {l.aula, grupo, l.contenido}),
+                      std::string(textos::kLineaAulaConsecuencia));
 }
 
 // Removes every row not in tocadas, then packs the table.
@@ -78,13 +81,13 @@ void QuitarNoConfirmadas(TablaDbf& asigt, const std::unordered_set<long>& tocada
             asigt.Next();
             continue;
         }
-        avisos.Anotar(Categoria::AsignacionSinLineas,
-                      Elemento("contenido", asigt.AsString("ASIG_ITACA"), asigt.AsString("CASIG")) + ", " +
-                          nombrarGrupo(asigt.AsString("CLAVE")) + ", curso " + Citar(asigt.AsString("CLAVECURSO")),
-                      (plantilla.soloSusLineas
-                           ? "ninguna línea de la plantilla " + Citar(plantilla.codigo) + " la confirma"
-                           : std::string("ninguna línea de horario la confirma")) +
-                          ": se quita de ASIGT");
+        avisos.Anotar(
+            Categoria::AsignacionSinLineas,
+            Rellenar(textos::kAsignacionElemento,
+                     {Elemento(std::string(textos::kContenido), asigt.AsString("ASIG_ITACA"), asigt.AsString("CASIG")),
+                      nombrarGrupo(asigt.AsString("CLAVE")), asigt.AsString("CLAVECURSO")}),
+            plantilla.soloSusLineas ? Rellenar(textos::kNingunaLineaDePlantilla, {plantilla.codigo})
+                                    : std::string(textos::kNingunaLinea));
         asigt.Delete();
     }
     asigt.Pack();
@@ -115,8 +118,8 @@ bool TransformarHorariosGrupo(ContextoImportacion& ctx, const PlantillaElegida& 
         const LineaGrupo l = LeerLinea(nodo);
         if (!asigt.Locate("CLAVE;CLAVECURSO;ASIG_ITACA", {l.grupo, l.curso, l.contenido})) {
             ctx.avisos.Anotar(Categoria::LineaSinAsignacion,
-                              nombrarGrupo(l.grupo) + ", curso " + Citar(l.curso) + ", contenido " + Citar(l.contenido),
-                              "no hay asignación de ese contenido al grupo en ASIGT: la línea no se aplica");
+                              Rellenar(textos::kLineaGrupo, {nombrarGrupo(l.grupo), l.curso, l.contenido}),
+                              std::string(textos::kLineaSinAsignacion));
             continue;
         }
         const std::string profesor = CampoBuscado(profesores, "DNI", l.docente, "ABREV");

@@ -4,6 +4,7 @@
 #include "common/texto.h"
 #include "import/asignaciones.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 namespace {
 
@@ -77,12 +80,12 @@ void TransformarHorariosOcupaciones(ContextoImportacion& ctx, const PlantillaEle
         const std::string profesor = CampoBuscado(profesores, "DNI", docente, "ABREV");
         if (cod.empty())
             ctx.avisos.Anotar(Categoria::OcupacionDesconocida,
-                              "ocupación " + Citar(ocupacion) + ", docente " + Citar(docente),
-                              "no está entre las ocupaciones importadas: la hora se cuenta sin código de ocupación");
+                              Rellenar(textos::kOcupacionDocente, {ocupacion, docente}),
+                              std::string(textos::kOcupacionNoImportada));
         if (profesor.empty())
             ctx.avisos.Anotar(Categoria::OcupacionDocenteDesconocido,
-                              "docente " + Citar(docente) + ", ocupación " + Citar(ocupacion),
-                              "no es docente del centro: la hora se cuenta sin docente");
+                              Rellenar(textos::kDocenteOcupacion, {docente, ocupacion}),
+                              std::string(textos::kLineaDocenteConsecuencia));
 
         // Any row of the teacher with this ITACA code counts, a subject row included.
         if (asigt.Locate("CPROF;ASIG_ITACA", {profesor, ocupacion})) {

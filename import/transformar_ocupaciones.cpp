@@ -4,11 +4,14 @@
 #include "common/texto.h"
 #include "import/codigos.h"
 #include "import/etapas.h"
+#include "import/mensajes.h"
 #include "import/nombres_asignatura.h"
 #include "transfer/centro.h"
 #include "transfer/tablas_trabajo.h"
 
 namespace ph {
+
+namespace textos = mensajes::importacion::informe;
 
 void TransformarOcupaciones(ContextoImportacion& ctx) {
     namespace a = centro::ocupacion;
@@ -21,11 +24,10 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
     for (const NodoXml& n : ctx.documento.Seleccionar(centro::kOcupaciones)) {
         const std::string codigo = AllTrim(n.Atributo(a::codigo));
         const std::string nombre = AllTrim(n.Atributo(atributoNombre));
-        const std::string elemento = Elemento("ocupación", codigo, nombre);
+        const std::string elemento = Elemento(std::string(textos::kOcupacion), codigo, nombre);
         // A name already given to a subject or an earlier occupation is not taken again.
         if (ctx.nombresUsados.count(nombre)) {
-            ctx.avisos.Anotar(Categoria::OcupacionNombreRepetido, elemento,
-                              "su nombre ya lo tiene una asignatura u otra ocupación: no se importa");
+            ctx.avisos.Anotar(Categoria::OcupacionNombreRepetido, elemento, std::string(textos::kNombreRepetido));
             continue;
         }
         ctx.nombresUsados.insert(nombre);
@@ -42,9 +44,9 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
                 return base + AUtf8(std::u16string(1, c));
             };
             if (!buscador.Buscar(base, 0, 0xFFFF - 0x800 - 'A', ocupado, candidato, corto))
-                throw Error("La ocupación «" + codigo + "» no tiene código corto libre: todos los de «" +
-                            base + "» están usados.");
-            AnotarRenumerado(ctx.avisos, elemento, Citar(dado) + " ya estaba usado", corto);
+                throw Error(TipoError::DatoNoValido,
+                            Rellenar(mensajes::importacion::kOcupacionSinCodigoLibre, {codigo, base}));
+            AnotarRenumerado(ctx.avisos, elemento, Rellenar(textos::kCodigoYaUsado, {dado}), corto);
         }
         ctx.codigosUsados.insert(corto);
         AnadirNombre(nombres, {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .esTarea = true, .codTarea = codigo});

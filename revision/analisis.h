@@ -63,8 +63,6 @@ void OrdenarClaves(std::vector<std::string>& claves, Lugar lugar);
 
 // A teacher's documento with the name the centre file gives: «X» (name), or «X» alone.
 std::string CitarDocente(const Catalogo& c, const std::string& documento);
-// A value in Spanish quotes.
-std::string Citar(const std::string& valor);
 
 }  // namespace ph::revision
 

@@ -2,25 +2,26 @@
 // without a room or with other times than their session's. Teachers without timetable.
 #include "revision/hallazgos.h"
 
+#include "common/texto.h"
 #include "revision/entradas.h"
+#include "revision/mensajes.h"
 
 #include <unordered_set>
 
 namespace ph::revision {
 
-std::string Citar(const std::string& valor) { return "«" + valor + "»"; }
+namespace textos = mensajes::revision::hallazgos;
 
 std::string CitarDocente(const Catalogo& c, const std::string& documento) {
     const long i = c.Docente(documento);
-    if (i < 0) return Citar(documento);
-    return Citar(documento) + " (" + c.Docentes()[static_cast<std::size_t>(i)].nombre + ")";
+    if (i < 0) return Rellenar(textos::kDocente, {documento});
+    return Rellenar(textos::kDocenteConNombre, {documento, c.Docentes()[static_cast<std::size_t>(i)].nombre});
 }
 
 std::string DescribirEntrada(const Entrada& e) {
-    const std::string cuando = ", día " + Citar(e.dia_semana) + ", sesión " + Citar(e.sesion_orden);
     if (e.tipo == TipoEntrada::Ocupacion)
-        return "La entrada de la ocupación " + Citar(e.ocupacion) + " del docente " + Citar(e.docente) + cuando;
-    return "La entrada del grupo " + Citar(e.grupo) + " con el contenido " + Citar(e.contenido) + cuando;
+        return Rellenar(textos::kEntradaOcupacion, {e.ocupacion, e.docente, e.dia_semana, e.sesion_orden});
+    return Rellenar(textos::kEntradaGrupo, {e.grupo, e.contenido, e.dia_semana, e.sesion_orden});
 }
 
 Hallazgo HallazgoDeEntrada(ClaseHallazgo clase, const Entrada& e, const std::string& detalle) {
@@ -54,50 +55,37 @@ void HallazgosDe(const Catalogo& c, const Entrada& e, const std::string& orden, 
 
     const bool plantillaConocida = c.EsPlantilla(e.plantilla);
     if (!plantillaConocida)
-        anotar(ClaseHallazgo::PlantillaDesconocida,
-               "la plantilla " + Citar(e.plantilla) + " no es ninguna plantilla horaria del archivo de centro.");
-    if (!diaValido)
-        anotar(ClaseHallazgo::DiaNoValido,
-               "el día " + Citar(e.dia_semana) + " no es ninguno de L, M, X, J, V, S y D.");
+        anotar(ClaseHallazgo::PlantillaDesconocida, Rellenar(textos::kPlantillaDesconocida, {e.plantilla}));
+    if (!diaValido) anotar(ClaseHallazgo::DiaNoValido, Rellenar(textos::kDiaNoValido, {e.dia_semana}));
     // An unknown template or day has no sessions to compare with.
     const SesionCentro* sesion = nullptr;
     if (plantillaConocida && diaValido) {
         sesion = c.Sesion(e.plantilla, e.dia_semana, orden);
         if (!sesion)
             anotar(ClaseHallazgo::SesionFueraDePlantilla,
-                   "la plantilla " + Citar(e.plantilla) + " no tiene la sesión " + Citar(e.sesion_orden) +
-                       " el día " + Citar(e.dia_semana) + ".");
+                   Rellenar(textos::kSesionFueraDePlantilla, {e.plantilla, e.sesion_orden, e.dia_semana}));
     }
-    if (e.docente.empty())
-        anotar(ClaseHallazgo::DocenteVacio, "no tiene docente.");
+    if (e.docente.empty()) anotar(ClaseHallazgo::DocenteVacio, std::string(textos::kDocenteVacio));
     else if (c.Docente(e.docente) < 0)
-        anotar(ClaseHallazgo::DocenteDesconocido,
-               "el docente " + Citar(e.docente) + " no está entre los docentes del archivo de centro.");
+        anotar(ClaseHallazgo::DocenteDesconocido, Rellenar(textos::kDocenteDesconocido, {e.docente}));
     if (grupo) {
         if (c.Grupo(e.grupo) < 0)
-            anotar(ClaseHallazgo::GrupoDesconocido,
-                   "el grupo " + Citar(e.grupo) + " no está entre los grupos del archivo de centro.");
+            anotar(ClaseHallazgo::GrupoDesconocido, Rellenar(textos::kGrupoDesconocido, {e.grupo}));
         else if (!c.CursoDelGrupo(e.grupo, e.curso))
-            anotar(ClaseHallazgo::CursoNoEsDelGrupo,
-                   "el archivo de centro no une el grupo " + Citar(e.grupo) + " con el curso " + Citar(e.curso) + ".");
+            anotar(ClaseHallazgo::CursoNoEsDelGrupo, Rellenar(textos::kCursoNoEsDelGrupo, {e.grupo, e.curso}));
         if (!c.EsContenido(e.contenido, e.curso))
             anotar(ClaseHallazgo::ContenidoDesconocido,
-                   "el archivo de centro no tiene el contenido " + Citar(e.contenido) + " en el curso " +
-                       Citar(e.curso) + ".");
+                   Rellenar(textos::kContenidoDesconocido, {e.contenido, e.curso}));
         if (!e.aula.empty() && c.Aula(e.aula) < 0)
-            anotar(ClaseHallazgo::AulaDesconocida,
-                   "el aula " + Citar(e.aula) + " no está entre las aulas del archivo de centro.");
+            anotar(ClaseHallazgo::AulaDesconocida, Rellenar(textos::kAulaDesconocida, {e.aula}));
     } else if (!c.EsOcupacion(e.ocupacion)) {
-        anotar(ClaseHallazgo::OcupacionDesconocida,
-               "la ocupación " + Citar(e.ocupacion) + " no está entre las ocupaciones del archivo de centro.");
+        anotar(ClaseHallazgo::OcupacionDesconocida, Rellenar(textos::kOcupacionDesconocida, {e.ocupacion}));
     }
-    if (repetida)
-        anotar(ClaseHallazgo::EntradaRepetida, "repite exactamente una entrada anterior del archivo de horarios.");
-    if (grupo && e.aula.empty()) anotar(ClaseHallazgo::AulaVacia, "no tiene aula.");
+    if (repetida) anotar(ClaseHallazgo::EntradaRepetida, std::string(textos::kEntradaRepetida));
+    if (grupo && e.aula.empty()) anotar(ClaseHallazgo::AulaVacia, std::string(textos::kAulaVacia));
     if (sesion && (sesion->hora_desde != e.hora_desde || sesion->hora_hasta != e.hora_hasta))
         anotar(ClaseHallazgo::HorasDistintas,
-               "va de " + Citar(e.hora_desde) + " a " + Citar(e.hora_hasta) + ", y la sesión de la plantilla de " +
-                   Citar(sesion->hora_desde) + " a " + Citar(sesion->hora_hasta) + ".");
+               Rellenar(textos::kHorasDistintas, {e.hora_desde, e.hora_hasta, sesion->hora_desde, sesion->hora_hasta}));
 }
 
 // Teachers with entries of the template in the centre file's timetable and none of it in
@@ -113,9 +101,7 @@ void SinHorario(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazg
         h.clase = ClaseHallazgo::DocenteSinHorario;
         h.plantilla = a.plantillas[p];
         h.docente = d;
-        h.detalle = "El docente " + CitarDocente(a.catalogo, d) + " tiene horario de la plantilla " +
-                    Citar(h.plantilla) + " en el archivo de centro y ninguna entrada de esa plantilla en el " +
-                    "archivo de horarios.";
+        h.detalle = Rellenar(textos::kDocenteSinHorario, {CitarDocente(a.catalogo, d), h.plantilla});
         hallazgos.push_back(std::move(h));
     }
 }

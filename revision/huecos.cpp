@@ -1,8 +1,10 @@
 // Findings on a slot: a teacher in two places at once, and a room that holds the classes
 // of two or more teachers at once. A slot is a template, a day and a session; every entry
 // counts, whatever its template, day or session, and whether or not they are known.
+#include "common/texto.h"
 #include "revision/entradas.h"
 #include "revision/hallazgos.h"
+#include "revision/mensajes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +12,8 @@
 #include <unordered_set>
 
 namespace ph::revision {
+
+namespace textos = mensajes::revision::hallazgos;
 
 namespace {
 
@@ -50,14 +54,11 @@ bool ClaseConjunta(const Analisis& a, const std::vector<std::size_t>& entradas) 
     return mismaAula || mismoContenido;
 }
 
-std::string Cuando(const Entrada& e) {
-    return "(plantilla " + Citar(e.plantilla) + ", día " + Citar(e.dia_semana) + ", sesión " + Citar(e.sesion_orden) +
-           ")";
-}
+std::string Cuando(const Entrada& e) { return Rellenar(textos::kCuando, {e.plantilla, e.dia_semana, e.sesion_orden}); }
 
 std::string QueHace(const Entrada& e) {
-    if (e.tipo == TipoEntrada::Ocupacion) return "la ocupación " + Citar(e.ocupacion);
-    return "el grupo " + Citar(e.grupo) + " con " + Citar(e.contenido) + " en el aula " + Citar(e.aula);
+    if (e.tipo == TipoEntrada::Ocupacion) return Rellenar(textos::kQueHaceOcupacion, {e.ocupacion});
+    return Rellenar(textos::kQueHaceGrupo, {e.grupo, e.contenido, e.aula});
 }
 
 void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazgos,
@@ -79,8 +80,8 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
         h.dia_semana = e.dia_semana;
         h.sesion_orden = e.sesion_orden;
         h.docente = e.docente;
-        h.detalle = "El docente " + CitarDocente(a.catalogo, e.docente) + " tiene " + std::to_string(c.distintas.size()) +
-                    " entradas distintas a la vez " + Cuando(e) + " que no son una clase conjunta: ";
+        h.detalle = Rellenar(textos::kDocenteEnDosSitios,
+                             {CitarDocente(a.catalogo, e.docente), std::to_string(c.distintas.size()), Cuando(e)});
         for (std::size_t k = 0; k < c.distintas.size(); ++k)
             h.detalle += (k ? "; " : "") + QueHace(a.horario[c.distintas[k]]);
         h.detalle += ".";
@@ -123,8 +124,7 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
         h.dia_semana = e.dia_semana;
         h.sesion_orden = e.sesion_orden;
         h.aula = e.aula;
-        h.detalle = "El aula " + Citar(e.aula) + " tiene a la vez " + Cuando(e) + " clases de " +
-                    std::to_string(c.docentes.size()) + " docentes distintos: ";
+        h.detalle = Rellenar(textos::kAulaEnDosSitios, {e.aula, Cuando(e), std::to_string(c.docentes.size())});
         // The teachers in the order met: the first entry of each.
         std::size_t k = 0;
         for (const std::size_t i : c.todas) {

@@ -4,11 +4,14 @@
 
 #include "common/carpeta.h"
 #include "common/error.h"
+#include "common/texto.h"
 #include "common/xml.h"
 #include "revision/analisis.h"
 #include "revision/entradas.h"
+#include "revision/mensajes.h"
 #include "transfer/cargar_centro.h"
 #include "transfer/centro.h"
+#include "transfer/mensajes.h"
 #include "transfer/ruta_resultado.h"
 
 #include <algorithm>
@@ -81,16 +84,18 @@ namespace {
 
 // Loads a file of ITACA's vocabulary, refused as the transfers refuse a centre file.
 void Cargar(DocumentoXml& doc, const std::string& ruta, const std::string& clase) {
-    if (!ExisteArchivo(ruta)) throw Error("No existe el archivo «" + ruta + "».");
-    if (const auto rechazo = RechazoDeCentro(doc, ruta, false, clase)) throw Error(*rechazo);
+    if (!ExisteArchivo(ruta))
+        throw Error(TipoError::FaltaEntrada, Rellenar(mensajes::revision::kNoExisteArchivo, {ruta}));
+    if (const auto rechazo = RechazoDeCentro(doc, ruta, false, clase))
+        throw Error(TipoError::EntradaRechazada, *rechazo);
 }
 
 }  // namespace
 
 Revision RevisarArchivos(const std::string& rutaCentro, const std::string& rutaHorarios, const std::string& idioma) {
     DocumentoXml centro, horarios;
-    Cargar(centro, rutaCentro, "un archivo de centro de ITACA");
-    Cargar(horarios, rutaHorarios, "un archivo de horarios para ITACA");
+    Cargar(centro, rutaCentro, std::string(mensajes::transferencia::kClaseCentro));
+    Cargar(horarios, rutaHorarios, std::string(mensajes::revision::kClaseHorarios));
     return Revisar(centro, horarios, idioma);
 }
 

@@ -2,11 +2,15 @@
 // desktop program's message.
 #include "revision/salida.h"
 
+#include "common/texto.h"
+#include "revision/mensajes.h"
 #include "revision/salida_comun.h"
 
 #include <string>
 
 namespace ph::revision {
+
+namespace textos = mensajes::revision::resumen;
 
 namespace {
 
@@ -17,10 +21,10 @@ std::string Unidas(const std::vector<std::string>& valores) {
 }
 
 // "Errores: 3" and one indented line per class of that severity with findings.
-void LineasGravedad(const Revision& r, Gravedad g, const char* titulo, std::vector<std::string>& lineas) {
+void LineasGravedad(const Revision& r, Gravedad g, std::string_view titulo, std::vector<std::string>& lineas) {
     const std::size_t total = ContarGravedad(r, g);
     if (total == 0) {
-        lineas.push_back(std::string(titulo) + ": ninguno.");
+        lineas.push_back(Rellenar(textos::kNinguno, {titulo}));
         return;
     }
     lineas.push_back(std::string(titulo) + ": " + std::to_string(total));
@@ -37,18 +41,19 @@ std::vector<std::string> LineasResumen(const Revision& r) {
     std::vector<std::string> lineas;
     std::string centro = r.centroCodigo;
     if (!r.centroDenominacion.empty()) centro += (centro.empty() ? "" : " ") + r.centroDenominacion;
-    lineas.push_back("Centro: " + (centro.empty() ? std::string("(sin código ni nombre)") : centro));
-    lineas.push_back(r.plantillas.size() == 1 ? "Plantilla: " + r.plantillas.front()
-                     : r.plantillas.empty()   ? std::string("Plantillas: ninguna")
-                                              : "Plantillas: " + Unidas(r.plantillas));
-    lineas.push_back("Curso escolar: " + (r.curso.empty() ? std::string("(no consta)") : r.curso));
-    lineas.push_back("Entradas del archivo de horarios: " + std::to_string(r.entradasGrupo) + " de grupo, " +
-                     std::to_string(r.entradasOcupacion) + " de ocupación");
-    LineasGravedad(r, Gravedad::Error, "Errores", lineas);
-    LineasGravedad(r, Gravedad::Aviso, "Avisos", lineas);
+    lineas.push_back(Rellenar(textos::kCentro, {centro.empty() ? textos::kSinCodigoNiNombre : centro}));
+    lineas.push_back(r.plantillas.size() == 1 ? Rellenar(textos::kPlantilla, {r.plantillas.front()})
+                     : r.plantillas.empty()   ? std::string(textos::kNingunaPlantilla)
+                                              : Rellenar(textos::kPlantillas, {Unidas(r.plantillas)}));
+    lineas.push_back(Rellenar(textos::kCurso, {r.curso.empty() ? textos::kNoConsta : r.curso}));
+    lineas.push_back(
+        Rellenar(textos::kEntradas, {std::to_string(r.entradasGrupo), std::to_string(r.entradasOcupacion)}));
+    LineasGravedad(r, Gravedad::Error, textos::kErrores, lineas);
+    LineasGravedad(r, Gravedad::Aviso, textos::kAvisos, lineas);
     const std::size_t altas = ContarAltas(r);
-    lineas.push_back("Cambios frente al horario del archivo de centro: " + Cuenta(altas, "alta", "altas") + ", " +
-                     Cuenta(r.cambios.size() - altas, "baja", "bajas"));
+    lineas.push_back(
+        Rellenar(textos::kCambios, {Cuenta(altas, textos::kAlta.data(), textos::kAltas.data()),
+                                    Cuenta(r.cambios.size() - altas, textos::kBaja.data(), textos::kBajas.data())}));
     return lineas;
 }
 

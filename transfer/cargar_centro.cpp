@@ -1,9 +1,11 @@
 #include "transfer/cargar_centro.h"
 
 #include "common/carpeta.h"
+#include "common/texto.h"
 #include "common/xml.h"
 #include "transfer/centro.h"
 #include "transfer/desenlace.h"
+#include "transfer/mensajes.h"
 
 namespace ph {
 
@@ -15,9 +17,8 @@ bool EsCentroItaca(const DocumentoXml& doc) {
 std::optional<std::string> RechazoDeCentro(DocumentoXml& doc, const std::string& ruta, bool yaCargado,
                                            const std::string& clase) {
     if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar))
-        return "El archivo «" + ruta + "» no es un archivo XML válido: " + doc.MotivoFallo();
-    if (!EsCentroItaca(doc))
-        return "El archivo «" + ruta + "» no es " + clase + ": su elemento raíz no es «centro».";
+        return Rellenar(mensajes::transferencia::kNoEsXml, {ruta, doc.MotivoFallo()});
+    if (!EsCentroItaca(doc)) return Rellenar(mensajes::transferencia::kRaizNoEsCentro, {ruta, clase});
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // How both transfer drivers take the centre file: the presence test of their inputs, the
 // parse, and the refusal of a file that is not an ITACA centre file.
 #include "transfer/dialogos.h"
+#include "transfer/mensajes.h"
 #include "transfer/resultado.h"
 
 #include <optional>
@@ -26,8 +27,9 @@ bool EsCentroItaca(const DocumentoXml& doc);
 // file of ITACA's vocabulary: it is no XML, or its root is not «centro». The message names
 // the file and the problem; clase says what the file should have been ("un archivo de
 // centro de ITACA"). Nothing when doc holds such a file.
-std::optional<std::string> RechazoDeCentro(DocumentoXml& doc, const std::string& ruta, bool yaCargado = false,
-                                           const std::string& clase = "un archivo de centro de ITACA");
+std::optional<std::string> RechazoDeCentro(
+    DocumentoXml& doc, const std::string& ruta, bool yaCargado = false,
+    const std::string& clase = std::string(mensajes::transferencia::kClaseCentro));
 
 // Checks that every input exists (an empty path counts as missing), loads the centre file
 // into doc unless yaCargado (the caller loaded it from that path, and Cargar succeeded),

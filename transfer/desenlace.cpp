@@ -1,5 +1,7 @@
 #include "transfer/desenlace.h"
 
+#include "transfer/mensajes.h"
+
 namespace ph {
 
 ResultadoTransferencia Terminar(Dialogos& dialogos, const Error& error) {
@@ -13,7 +15,7 @@ ResultadoTransferencia Terminar(Dialogos& dialogos, const Error& error) {
 ResultadoTransferencia Finalizar(Dialogos& dialogos, const Informe* informe) {
     ResultadoTransferencia r;
     r.completada = true;
-    r.mensaje = "Proceso finalizado";
+    r.mensaje = mensajes::transferencia::kProcesoFinalizado;
     dialogos.Finalizado(r.mensaje, informe);
     return r;
 }

@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include "common/texto.h"
 #include "transfer/idioma.h"
+#include "transfer/mensajes.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <array>
@@ -36,9 +37,9 @@ Sesion LeerLinea(const std::string& linea, long lugar) {
         try {
             return EnteroDeTexto(texto);
         } catch (const Error& e) {
-            throw Error("No se puede crear " + std::string(TablaDIASHORAST().nombre) +
-                        ".DBF: la línea de sesión " + std::to_string(lugar) + " («" + linea +
-                        "») no tiene un número en el lugar esperado: " + e.what());
+            throw Error(TipoError::DatoNoValido,
+                        Rellenar(mensajes::transferencia::kLineaSesionSinNumero,
+                                 {TablaDIASHORAST().nombre, std::to_string(lugar), linea, e.what()}));
         }
     };
     Sesion s;

@@ -2,36 +2,40 @@
 
 #include "common/carpeta.h"
 #include "common/escritura_atomica.h"
+#include "transfer/mensajes.h"
 
 namespace ph {
 
+namespace m = mensajes::transferencia;
+
+// The titles are string literals: data() ends in the literal's own null.
 const char* TituloCategoria(Categoria c) {
     switch (c) {
-        case Categoria::LineasOtraPlantilla: return "Líneas de horario de otras plantillas omitidas";
-        case Categoria::LineaSinAsignacion: return "Líneas de horario de grupo sin asignación";
-        case Categoria::LineaDocenteDesconocido: return "Líneas de horario de grupo con docente desconocido";
-        case Categoria::LineaAulaDesconocida: return "Líneas de horario de grupo con aula desconocida";
-        case Categoria::OcupacionDesconocida: return "Líneas de horario de ocupación con ocupación desconocida";
-        case Categoria::OcupacionDocenteDesconocido: return "Líneas de horario de ocupación con docente desconocido";
-        case Categoria::AsignacionSinLineas: return "Asignaciones quitadas por no tener líneas de horario";
-        case Categoria::TutorNoEncontrado: return "Tutores que no son docentes del centro";
-        case Categoria::GrupoSinCurso: return "Grupos sin curso asociado";
-        case Categoria::CursoOmitido: return "Cursos omitidos";
-        case Categoria::ContenidoSinCodigo: return "Contenidos sin código de asignatura";
-        case Categoria::NivelBorrado: return "Contenidos compartidos con nivel o curso borrado";
-        case Categoria::CodigoRenumerado: return "Códigos cortos renumerados";
-        case Categoria::OcupacionNombreRepetido: return "Ocupaciones omitidas por nombre repetido";
-        case Categoria::GrupoQuitado: return "Grupos quitados por no tener clases";
-        case Categoria::DocenteQuitado: return "Docentes quitados por no tener clases";
-        case Categoria::DocumentoRepetido: return "Docentes con documento repetido";
-        case Categoria::SolucionGrupoDesconocido: return "Filas de la solución con grupo desconocido";
-        case Categoria::SolucionAsignaturaDesconocida: return "Filas de la solución con asignatura u ocupación desconocida";
-        case Categoria::SolucionDocenteDesconocido: return "Filas de la solución con docente desconocido";
-        case Categoria::SolucionAulaDesconocida: return "Filas de la solución con aula desconocida";
-        case Categoria::SolucionSesionDesconocida: return "Filas de la solución con sesión desconocida";
-        case Categoria::SolucionSinDiaHora: return "Filas de la solución sin día o sin hora";
-        case Categoria::SolucionDiaFueraDeSemana: return "Filas de la solución con día fuera de la semana";
-        case Categoria::TemporalBorrado: return "Archivos temporales de una ejecución interrumpida, borrados";
+        case Categoria::LineasOtraPlantilla: return m::informe::kLineasOtraPlantilla.data();
+        case Categoria::LineaSinAsignacion: return m::informe::kLineaSinAsignacion.data();
+        case Categoria::LineaDocenteDesconocido: return m::informe::kLineaDocenteDesconocido.data();
+        case Categoria::LineaAulaDesconocida: return m::informe::kLineaAulaDesconocida.data();
+        case Categoria::OcupacionDesconocida: return m::informe::kOcupacionDesconocida.data();
+        case Categoria::OcupacionDocenteDesconocido: return m::informe::kOcupacionDocenteDesconocido.data();
+        case Categoria::AsignacionSinLineas: return m::informe::kAsignacionSinLineas.data();
+        case Categoria::TutorNoEncontrado: return m::informe::kTutorNoEncontrado.data();
+        case Categoria::GrupoSinCurso: return m::informe::kGrupoSinCurso.data();
+        case Categoria::CursoOmitido: return m::informe::kCursoOmitido.data();
+        case Categoria::ContenidoSinCodigo: return m::informe::kContenidoSinCodigo.data();
+        case Categoria::NivelBorrado: return m::informe::kNivelBorrado.data();
+        case Categoria::CodigoRenumerado: return m::informe::kCodigoRenumerado.data();
+        case Categoria::OcupacionNombreRepetido: return m::informe::kOcupacionNombreRepetido.data();
+        case Categoria::GrupoQuitado: return m::informe::kGrupoQuitado.data();
+        case Categoria::DocenteQuitado: return m::informe::kDocenteQuitado.data();
+        case Categoria::DocumentoRepetido: return m::informe::kDocumentoRepetido.data();
+        case Categoria::SolucionGrupoDesconocido: return m::informe::kSolucionGrupoDesconocido.data();
+        case Categoria::SolucionAsignaturaDesconocida: return m::informe::kSolucionAsignaturaDesconocida.data();
+        case Categoria::SolucionDocenteDesconocido: return m::informe::kSolucionDocenteDesconocido.data();
+        case Categoria::SolucionAulaDesconocida: return m::informe::kSolucionAulaDesconocida.data();
+        case Categoria::SolucionSesionDesconocida: return m::informe::kSolucionSesionDesconocida.data();
+        case Categoria::SolucionSinDiaHora: return m::informe::kSolucionSinDiaHora.data();
+        case Categoria::SolucionDiaFueraDeSemana: return m::informe::kSolucionDiaFueraDeSemana.data();
+        case Categoria::TemporalBorrado: return m::informe::kTemporalBorrado.data();
     }
     return "";
 }
@@ -103,7 +107,7 @@ std::string RutaInforme(const std::string& rutaCentro, const std::string& sentid
 }
 
 std::string TextoResumen(const Informe& informe) {
-    if (informe.Vacio()) return "Sin avisos: la transferencia no ha omitido ni cambiado ningún dato.\n";
+    if (informe.Vacio()) return std::string(m::informe::kSinAvisos) + "\n";
     std::string texto;
     for (const auto& [titulo, total] : informe.Resumen()) texto += titulo + ": " + std::to_string(total) + "\n";
     return texto;

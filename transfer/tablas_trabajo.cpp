@@ -2,6 +2,8 @@
 
 #include "common/carpeta.h"
 #include "common/escritura_atomica.h"
+#include "common/texto.h"
+#include "transfer/mensajes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -111,8 +113,9 @@ std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta)
 
 void QuitarTemporalesAbandonados(const std::string& carpeta, const Anotador& avisos) {
     for (const std::string& nombre : BorrarTemporalesAbandonados(carpeta))
-        avisos.Anotar(Categoria::TemporalBorrado, "archivo " + Citar(Unir(carpeta, nombre)),
-                      "lo dejó una ejecución interrumpida al escribir una tabla: borrado");
+        avisos.Anotar(Categoria::TemporalBorrado,
+                      Rellenar(mensajes::transferencia::informe::kTemporalArchivo, {Unir(carpeta, nombre)}),
+                      std::string(mensajes::transferencia::informe::kTemporalConsecuencia));
 }
 
 void CrearVacia(const std::string& carpeta, const TablaTrabajo& tabla) {

@@ -3,124 +3,200 @@
 
     comprobar_mensajes.py FUENTES AYUDA
 
-Builds the table of the program's own message texts from its code (FUENTES: the source
-tree), so that a new message is in the table as soon as it is written: the string
-literals of every statement that makes a message (an Error thrown, a message box, a run
-that ends with a message, the reasons appended to them, the two questions and the
-reminder). Each literal piece with letters in it, with runs of blanks made one, must
-appear in the messages topic; the titles of the report's categories must appear in the
-report's topic; the review's classes of finding (revision/clases.cpp: stable name, title,
-what it means and what to do) must appear, in the same words, in the review's topic. A
-variable part of a message (a file name, a value) is not checked: the
-help shows it as "…". Prints the missing texts and exits 1 if any is missing.
+Reads the catalogues of messages of the source tree (FUENTES): one header per layer whose
+entries are named string constants (`inline constexpr std::string_view kNombre = "...";`,
+adjacent literals joined). Each entry's "{}" marks a variable part (a file name, a value)
+that the help shows as "…": the entry is cut at its marks, and every piece with a letter
+in it, with runs of blanks made one, must appear word for word in its help topic:
+  - cli/mensajes.h: the topic of pasahorario-cli (pasahorario_cli.html);
+  - entries inside a nested `namespace informe` (the report's titles and sentences): the
+    report's topic (informe.html);
+  - every other entry: the messages topic (mensajes.html).
+The review's classes of finding (revision/clases.cpp: stable name, title, what it means
+and what to do) must appear, in the same words, in the review's topic (revision.html).
+A catalogue that is missing is an error. Prints the missing texts and exits 1 if any is
+missing, or if the catalogues hold almost nothing (the code changed its shape).
 """
 import html
 import os
 import re
 import sys
 
-CARPETAS = ("common", "transfer", "import", "export", "revision", "app")
-
-# What starts a statement whose literals are texts for a person.
-DISPARADORES = re.compile(
-    r"\bthrow\b|\bError\s*\(|\bTerminar\s*\(|\bMensaje\s*\(|\bMostrarMensaje\s*\(|\bMostrarFinal\s*\("
-    r"|\bAbandonar\s*\(|\bErrorAlEscribir\s*\(|\bErrorAlAbrir\s*\(|\bdanada\s*\(|\binvalida\s*\("
-    r"|\bmotivo\s*=(?!=)|\bprimero\s*=(?!=)|\bmensaje\s*=(?!=)|\bkRecordatorio\w*\s*=(?!=)|\bstatic const std::string t\s*="
-    r"|^\s*case\s+[\w:]+:\s*return\b|\bVacio\(\)\)\s*return\b|\bNombres\s*\(|\bMensaje\(const std::string& ruta")
-
 TOPICO_MENSAJES = "mensajes.html"
 TOPICO_INFORME = "informe.html"
 TOPICO_REVISION = "revision.html"
+TOPICO_CLI = "pasahorario_cli.html"
 CLASES_REVISION = os.path.join("revision", "clases.cpp")
 
+# Each layer's catalogue and the topic its entries (other than the report's) belong to.
+CATALOGOS = (
+    (os.path.join("common", "mensajes.h"), TOPICO_MENSAJES),
+    (os.path.join("transfer", "mensajes.h"), TOPICO_MENSAJES),
+    (os.path.join("import", "mensajes.h"), TOPICO_MENSAJES),
+    (os.path.join("export", "mensajes.h"), TOPICO_MENSAJES),
+    (os.path.join("revision", "mensajes.h"), TOPICO_MENSAJES),
+    (os.path.join("cli", "mensajes.h"), TOPICO_CLI),
+    (os.path.join("app", "Mensajes.h"), TOPICO_MENSAJES),
+)
 
-def trozos(fuente):
-    """The code as a list of ("codigo", text) and ("cadena", value) pieces, without comments."""
-    piezas = []
+ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "v": "\v", "f": "\f", "a": "\a", "b": "\b",
+           '"': '"', "'": "'", "\\": "\\", "?": "?"}
+
+
+class ErrorDeLectura(Exception):
+    pass
+
+
+def leer_cadena(fuente, i):
+    """The value of the ordinary string literal whose opening quote is at i, and the index
+    after its closing quote."""
+    valor = bytearray()
+    j, n = i + 1, len(fuente)
+    while True:
+        if j >= n or fuente[j] == "\n":
+            raise ErrorDeLectura("cadena sin cerrar")
+        c = fuente[j]
+        if c == '"':
+            return valor.decode("utf-8", errors="replace"), j + 1
+        if c != "\\":
+            valor += c.encode("utf-8")
+            j += 1
+            continue
+        e = fuente[j + 1:j + 2]
+        if e in ESCAPES:
+            valor += ESCAPES[e].encode("utf-8")
+            j += 2
+        elif e == "x":
+            m = re.match(r"[0-9A-Fa-f]+", fuente[j + 2:])
+            if not m:
+                raise ErrorDeLectura("escape \\x sin cifras")
+            valor.append(int(m.group(0), 16) & 0xFF)
+            j += 2 + len(m.group(0))
+        elif e in "01234567":
+            m = re.match(r"[0-7]{1,3}", fuente[j + 1:])
+            valor.append(int(m.group(0), 8) & 0xFF)
+            j += 1 + len(m.group(0))
+        elif e in ("u", "U"):
+            largo = 4 if e == "u" else 8
+            cifras = fuente[j + 2:j + 2 + largo]
+            if not re.fullmatch(r"[0-9A-Fa-f]{%d}" % largo, cifras):
+                raise ErrorDeLectura("escape \\%s mal formado" % e)
+            valor += chr(int(cifras, 16)).encode("utf-8")
+            j += 2 + largo
+        else:
+            raise ErrorDeLectura("escape desconocido \\" + e)
+
+
+def fichas(fuente):
+    """The code as tokens, without comments: ("cadena", value) for a string literal (its
+    encoding prefix dropped), ("palabra", name) for an identifier or number, ("signo", c)
+    for anything else but blanks."""
+    resultado = []
     i, n = 0, len(fuente)
-    codigo = []
     while i < n:
         c = fuente[i]
         if fuente.startswith("//", i):
             i = fuente.find("\n", i)
             i = n if i < 0 else i
         elif fuente.startswith("/*", i):
-            i = fuente.find("*/", i + 2)
-            i = n if i < 0 else i + 2
+            fin = fuente.find("*/", i + 2)
+            if fin < 0:
+                raise ErrorDeLectura("comentario sin cerrar")
+            i = fin + 2
+        elif c.isspace():
+            i += 1
+        elif c == '"':
+            valor, i = leer_cadena(fuente, i)
+            resultado.append(("cadena", valor))
         elif c == "'":
             j = i + 1
             while j < n and fuente[j] != "'":
                 j += 2 if fuente[j] == "\\" else 1
-            codigo.append("' '")
+            resultado.append(("signo", "'"))
             i = j + 1
-        elif c == '"':
-            if fuente[i - 1:i] == "R":
-                raise SystemExit("cadena sin procesar: amplíe comprobar_mensajes.py")
-            j = i + 1
-            valor = []
-            while j < n and fuente[j] != '"':
-                if fuente[j] == "\\":
-                    e = fuente[j + 1]
-                    valor.append({"n": "\n", "r": "\r", "t": "\t", '"': '"', "\\": "\\", "'": "'"}.get(e, "\\" + e))
-                    j += 2
-                else:
-                    valor.append(fuente[j])
-                    j += 1
-            if codigo:
-                piezas.append(("codigo", "".join(codigo)))
-                codigo = []
-            piezas.append(("cadena", "".join(valor)))
-            i = j + 1
+        elif c.isalnum() or c == "_":
+            m = re.match(r"\w+", fuente[i:])
+            palabra = m.group(0)
+            fin = i + len(palabra)
+            if fuente[fin:fin + 1] == '"' and palabra in ("u8", "u", "U", "L"):
+                valor, i = leer_cadena(fuente, fin)
+                resultado.append(("cadena", valor))
+            elif fuente[fin:fin + 1] == '"' and palabra in ("R", "u8R", "uR", "UR", "LR"):
+                m = re.match(r'"([^()\\\s]{0,16})\(', fuente[fin:])
+                if not m:
+                    raise ErrorDeLectura("cadena sin procesar mal abierta")
+                cierre = ")" + m.group(1) + '"'
+                inicio = fin + len(m.group(0))
+                final = fuente.find(cierre, inicio)
+                if final < 0:
+                    raise ErrorDeLectura("cadena sin procesar sin cerrar")
+                resultado.append(("cadena", fuente[inicio:final]))
+                i = final + len(cierre)
+            else:
+                resultado.append(("palabra", palabra))
+                i = fin
         else:
-            codigo.append(c)
+            resultado.append(("signo", c))
             i += 1
-    if codigo:
-        piezas.append(("codigo", "".join(codigo)))
-    return piezas
+    return resultado
 
 
-def sentencias(fuente):
-    """Statements (split at ';', '{' and '}') as (code text, [literal pieces])."""
+def entradas(fuente):
+    """The catalogue's entries as (name, text, namespaces around it): every constant of
+    namespace scope whose value is a string literal (adjacent literals joined)."""
+    toks = fichas(fuente)
     resultado = []
-    texto, literales, pendiente = [], [], None
-    for tipo, valor in trozos(fuente):
-        if tipo == "cadena":
-            # Adjacent literals are one string.
-            pendiente = (pendiente or "") + valor
-            texto.append('""')
-            continue
-        partes = re.split(r"([;{}])", valor)
-        for k, parte in enumerate(partes):
-            if k % 2 == 1:
-                if pendiente is not None:
-                    literales.append(pendiente)
-                    pendiente = None
-                resultado.append(("".join(texto), literales))
-                texto, literales = [], []
+    pila = []  # one item per open brace: the namespace names it opens, or None
+    k = 0
+    while k < len(toks):
+        tipo, valor = toks[k]
+        if (tipo, valor) == ("palabra", "namespace"):
+            nombres = []
+            j = k + 1
+            while j < len(toks) and (toks[j][0] == "palabra" or toks[j] == ("signo", ":")):
+                if toks[j][0] == "palabra":
+                    nombres.append(toks[j][1])
+                j += 1
+            if j < len(toks) and toks[j] == ("signo", "{"):
+                pila.append(nombres)
+                k = j + 1
                 continue
-            if parte.strip() and pendiente is not None:
-                literales.append(pendiente)
-                pendiente = None
-            texto.append(parte)
+        elif (tipo, valor) == ("signo", "{"):
+            pila.append(None)
+        elif (tipo, valor) == ("signo", "}"):
+            if pila:
+                pila.pop()
+        elif (tipo, valor) == ("signo", "=") and None not in pila and k > 0 and toks[k - 1][0] == "palabra":
+            j = k + 1
+            texto = None
+            while j < len(toks) and toks[j][0] == "cadena":
+                texto = (texto or "") + toks[j][1]
+                j += 1
+            if texto is not None and j < len(toks) and toks[j] == ("signo", ";"):
+                nombres = [n for grupo in pila for n in grupo]
+                resultado.append((toks[k - 1][1], texto, nombres))
+                k = j + 1
+                continue
+        k += 1
     return resultado
 
 
 def clases_revision(fuente):
     """The review's classes as (name, [texts]): each row of the classes' table reads
     {ClaseHallazgo::X, "name", Gravedad::G, "title", {"what it means", "what to do"}}."""
-    piezas = []
-    for tipo, valor in trozos(fuente):
-        # Adjacent literals, with only blanks between them, are one string.
-        if tipo == "codigo" and not valor.strip() and piezas and piezas[-1][0] == "cadena":
-            continue
-        if tipo == "cadena" and piezas and piezas[-1][0] == "cadena":
-            piezas[-1] = ("cadena", piezas[-1][1] + valor)
+    toks = fichas(fuente)
+    # Adjacent literals are one string.
+    juntas = []
+    for t in toks:
+        if t[0] == "cadena" and juntas and juntas[-1][0] == "cadena":
+            juntas[-1] = ("cadena", juntas[-1][1] + t[1])
         else:
-            piezas.append((tipo, valor))
+            juntas.append(t)
     clases = []
-    for k, (tipo, valor) in enumerate(piezas):
-        if tipo == "codigo" and re.search(r"\{\s*ClaseHallazgo::\w+\s*,\s*$", valor):
-            textos = [v for t, v in piezas[k + 1:k + 8] if t == "cadena"]
+    for k in range(len(juntas) - 4):
+        if (juntas[k] == ("signo", "{") and juntas[k + 1] == ("palabra", "ClaseHallazgo")
+                and juntas[k + 2] == ("signo", ":") and juntas[k + 3] == ("signo", ":")):
+            textos = [v for t, v in juntas[k + 5:k + 20] if t == "cadena"][:4]
             if len(textos) == 4:
                 clases.append((textos[0], textos))
     return clases
@@ -139,51 +215,51 @@ def texto_de_html(ruta):
 
 def main():
     fuentes, ayuda = sys.argv[1], sys.argv[2]
-    mensajes = texto_de_html(os.path.join(ayuda, TOPICO_MENSAJES))
-    informe = texto_de_html(os.path.join(ayuda, TOPICO_INFORME))
-    tabla = {}  # piece -> where it is made
-    categorias = {}
-    for carpeta in CARPETAS:
-        for raiz, _, archivos in os.walk(os.path.join(fuentes, carpeta)):
-            for a in sorted(archivos):
-                if not a.endswith((".cpp", ".h")):
-                    continue
-                ruta = os.path.join(raiz, a)
-                with open(ruta, encoding="utf-8") as f:
-                    codigo = f.read()
-                relativa = os.path.relpath(ruta, fuentes)
-                for texto, literales in sentencias(codigo):
-                    if not DISPARADORES.search(texto):
-                        continue
-                    # A Qt argument ("%1") is a variable part, like a concatenated value.
-                    piezas = [normal(p) for lit in literales for p in re.split(r"%\d", lit)]
-                    for pieza in piezas:
-                        if not re.search(r"[^\W\d_]", pieza):
-                            continue
-                        if "--depurar" in sys.argv:
-                            print(relativa, "|", texto.strip()[:100], "|", pieza)
-                        if "TituloCategoria" in codigo and re.search(r"case\s+Categoria::|Vacio\(\)", texto):
-                            categorias.setdefault(pieza, relativa)
-                        elif re.search(r"^\s*case\s+[\w:]+:", texto) and "DescripcionErrno" not in codigo:
-                            continue  # other switch tables hold no texts for a person
-                        else:
-                            tabla.setdefault(pieza, relativa)
-    faltan = [(p, d) for p, d in sorted(tabla.items()) if p not in mensajes]
-    faltan += [(p, d + " (tema del informe)") for p, d in sorted(categorias.items()) if p not in informe]
+    topicos = {}
+
+    def topico(nombre):
+        if nombre not in topicos:
+            topicos[nombre] = texto_de_html(os.path.join(ayuda, nombre))
+        return topicos[nombre]
+
+    faltan, errores = [], []
+    cuenta = {"mensajes": 0, "informe": 0}
+    for relativa, propio in CATALOGOS:
+        ruta = os.path.join(fuentes, relativa)
+        if not os.path.isfile(ruta):
+            errores.append(f"no existe el catálogo de mensajes «{relativa}»")
+            continue
+        with open(ruta, encoding="utf-8") as f:
+            try:
+                lista = entradas(f.read())
+            except ErrorDeLectura as e:
+                errores.append(f"no se puede leer el catálogo «{relativa}»: {e}")
+                continue
+        if not lista:
+            errores.append(f"el catálogo «{relativa}» no tiene ninguna entrada")
+        for nombre, texto, espacios in lista:
+            del_informe = "informe" in espacios and propio != TOPICO_CLI
+            destino = TOPICO_INFORME if del_informe else propio
+            cuenta["informe" if del_informe else "mensajes"] += 1
+            for pieza in texto.split("{}"):
+                pieza = normal(pieza)
+                if re.search(r"[^\W\d_]", pieza) and pieza not in topico(destino):
+                    faltan.append((pieza, f"{relativa}, {nombre}", destino))
     with open(os.path.join(fuentes, CLASES_REVISION), encoding="utf-8") as f:
         clases = clases_revision(f.read())
-    revision = texto_de_html(os.path.join(ayuda, TOPICO_REVISION))
     for nombre, textos in clases:
-        faltan += [(normal(t), f"{CLASES_REVISION}, clase {nombre} (tema de la revisión)")
-                   for t in textos if normal(t) not in revision]
-    for p, d in faltan:
-        print(f"falta en la ayuda: «{p}» ({d})")
-    print(f"{len(tabla)} textos de mensajes, {len(categorias)} clases de aviso y {len(clases)} clases de"
-          f" hallazgo del programa; {len(faltan)} sin ayuda.")
-    if len(tabla) < 20 or not categorias or len(clases) < 10:
-        print("la tabla de mensajes sale casi vacía: ¿ha cambiado la forma del código?")
+        faltan += [(normal(t), f"{CLASES_REVISION}, clase {nombre}", TOPICO_REVISION)
+                   for t in textos if normal(t) not in topico(TOPICO_REVISION)]
+    for e in errores:
+        print(e)
+    for pieza, donde, destino in faltan:
+        print(f"falta en la ayuda ({destino}): «{pieza}» ({donde})")
+    print(f"{cuenta['mensajes']} entradas de mensajes, {cuenta['informe']} del informe y {len(clases)} clases de"
+          f" hallazgo; {len(faltan)} textos sin ayuda.")
+    if cuenta["mensajes"] < 20 or cuenta["informe"] < 10 or len(clases) < 10:
+        print("los catálogos de mensajes salen casi vacíos: ¿ha cambiado la forma del código?")
         return 1
-    return 1 if faltan else 0
+    return 1 if faltan or errores else 0
 
 
 if __name__ == "__main__":

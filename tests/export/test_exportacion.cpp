@@ -441,6 +441,7 @@ struct CasoError {
     friend void PrintTo(const CasoError& c, std::ostream* os) { *os << c.nombre; }
     std::function<void(const std::string& stemp)> preparar;
     const char* enElMensaje;
+    TipoError tipo;
 };
 
 class ErrorDeTablas : public Exportacion, public ::testing::WithParamInterface<CasoError> {};
@@ -457,6 +458,7 @@ TEST_P(ErrorDeTablas, TerminaSinArchivoYConTodasLasTablasCerradas) {
     }
 
     EXPECT_FALSE(r.completada);
+    EXPECT_EQ(r.tipo, GetParam().tipo) << r.mensaje;
     EXPECT_NE(r.mensaje.find(GetParam().enElMensaje), std::string::npos) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     ASSERT_GE(dialogos.sucesos.size(), 3u);
@@ -485,9 +487,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"MARCO", "0"}, {"CODGRUPO", "1ESOA"}, {"PROF", "PGL"}});
                       t.Cerrar();
                   },
-                  "lunes"},
-        CasoError{"FaltaCursost", [](const std::string& s) { fs::remove(Unir(s, "CURSOST.DBF")); }, "CURSOST"},
-        CasoError{"TablaRetenida", [](const std::string&) {}, "ASIGT"}),
+                  "lunes", TipoError::DatoNoValido},
+        CasoError{"FaltaCursost", [](const std::string& s) { fs::remove(Unir(s, "CURSOST.DBF")); }, "CURSOST",
+                  TipoError::NoSePuedeLeer},
+        CasoError{"TablaRetenida", [](const std::string&) {}, "ASIGT", TipoError::TablaEnUso}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------------------------------
@@ -501,6 +504,7 @@ TEST_F(Exportacion, UnaCarpetaConElNombreDeLaSalidaImpideGuardar) {
     ResultadoTransferencia r = Exportar();
 
     EXPECT_FALSE(r.completada);
+    EXPECT_EQ(r.tipo, TipoError::NoSePuedeEscribir) << r.mensaje;
     EXPECT_NE(r.mensaje.find("ResultadoSesionixcentro.xml"), std::string::npos) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     EXPECT_TRUE(fs::is_directory(salida()));
@@ -538,6 +542,7 @@ TEST_F(Exportacion, UnGuardadoFallidoDejaIntactoElArchivoAnterior) {
 #endif
 
     EXPECT_FALSE(r.completada) << r.mensaje;
+    EXPECT_EQ(r.tipo, TipoError::NoSePuedeEscribir) << r.mensaje;
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{r.mensaje});
     EXPECT_EQ(LeerArchivo(salida()), anterior);
     EXPECT_EQ(ArchivosDe(itaca.ruta()), (std::vector<std::string>{"ResultadoSesionixcentro.xml", "centro.xml"}));

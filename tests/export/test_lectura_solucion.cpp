@@ -331,3 +331,31 @@ TEST(LetraDia, UnaLetraDeLunesADomingoYNadaFuera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A solution without a field the export reads is a table of a format the export does not
+// read: the run stops before anything is written.
+TEST(CamposSolucion, UnaSolucionSinUnCampoQueSeLeeEsDeOtroFormato) {
+    CarpetaTemporal carpeta;
+    const std::string ruta = carpeta / "SOLUC.DBF";
+    TablaDbf::Crear(ruta, {{"ASIG", TipoCampo::Texto, 10},
+                           {"TAREA", TipoCampo::Texto, 10},
+                           {"DIA", TipoCampo::Entero, 0},
+                           {"HORA", TipoCampo::Entero, 0},
+                           {"MARCO", TipoCampo::Texto, 1},
+                           {"CODGRUPO", TipoCampo::Texto, 10},
+                           {"AULA", TipoCampo::Texto, 10}});
+    TablaDbf soluc;
+    soluc.Abrir(ruta, false);
+    try {
+        ComprobarCamposSolucion(soluc);
+        ADD_FAILURE() << "sin error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Tipo(), TipoError::FormatoIncorrecto) << e.what();
+        EXPECT_EQ(std::string(e.what()),
+                  "La tabla de solución «" + soluc.Ruta() + "» no tiene el campo «PROF», que la exportación lee.");
+    }
+}
+
+}  // namespace

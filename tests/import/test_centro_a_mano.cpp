@@ -239,6 +239,7 @@ TEST(CentroAManoInterrumpido, ElMarcoNoSeHaceAntesQueLasAsignaciones) {
     DialogosGuion dialogos;
     ResultadoTransferencia r = ImportarDeItaca(estado, stemp.ruta(), dialogos);
     EXPECT_FALSE(r.completada) << r.mensaje;
+    EXPECT_EQ(r.tipo, TipoError::NoSePuedeEscribir) << r.mensaje;
     for (const char* antes : {"PROFT.DBF", "CURSOST.DBF", "GRUPOST.DBF", "ASIGNOMT.DBF", "AULAT.DBF"})
         EXPECT_TRUE(std::filesystem::is_regular_file(stemp / antes)) << antes;
     EXPECT_FALSE(std::filesystem::exists(stemp / "DIASHORAST.DBF"));

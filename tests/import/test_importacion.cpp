@@ -98,6 +98,8 @@ TEST(Importacion, UnErrorDetieneLaEjecucionConSuMensajeYDejaTablasValidas) {
     e.Correr(kCentroMinimo);  // template MATI, whose second session has a bad start time
     ASSERT_FALSE(e.r.completada);
     EXPECT_NE(e.r.mensaje.find("HORA_"), std::string::npos) << e.r.mensaje;
+    // A session line whose start time is no number: a value not of its type.
+    EXPECT_EQ(e.r.tipo, TipoError::DatoNoValido);
     EXPECT_EQ(e.dialogos.mensajes.back(), e.r.mensaje);
     // Every earlier stage completed (the teacher without classes was pruned without a
     // question, since every group has classes); the frame holds the rows of the first line

@@ -94,6 +94,7 @@ TEST_F(Interrupciones, UnaEscrituraFallidaEnCadaPunto) {
             break;
         }
         EXPECT_FALSE(r.completada);
+        EXPECT_EQ(r.tipo, TipoError::NoSePuedeEscribir);
         const std::string tabla = TablaDelMensaje(r.mensaje, stemp.ruta());
         EXPECT_TRUE(EsTablaDeIntercambio(tabla)) << r.mensaje;
         tablasDetenidas.insert(tabla);

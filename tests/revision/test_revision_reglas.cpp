@@ -331,6 +331,8 @@ TEST_P(RechazosRevision, ErrorQueNombraElArchivo) {
         const std::string m = e.what();
         if (c.prefijo) EXPECT_EQ(m.substr(0, esperado.size()), esperado) << m;
         else EXPECT_EQ(m, esperado);
+        // A missing file is missing input; one that is there but is no such file is refused.
+        EXPECT_EQ(e.Tipo(), c.existe ? TipoError::EntradaRechazada : TipoError::FaltaEntrada);
     }
 }
 

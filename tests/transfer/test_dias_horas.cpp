@@ -141,6 +141,7 @@ TEST_P(LineaMala, SeDetieneNombrandoElValorYConservaLasFilasAnteriores) {
         EXPECT_NE(m.find("«" + c.valor + "»"), std::string::npos) << m;
         EXPECT_NE(m.find("línea de sesión 2"), std::string::npos) << m;
         EXPECT_NE(m.find("DIASHORAST"), std::string::npos) << m;
+        EXPECT_EQ(e.Tipo(), TipoError::DatoNoValido);
     }
     const auto filas = LeerTabla(stemp.ruta(), "DIASHORAST");
     EXPECT_EQ(filas.size(), 7u);
