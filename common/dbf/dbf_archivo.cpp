@@ -146,20 +146,6 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
     return a;
 }
 
-Archivo Archivo::Crear(const std::string& ruta) {
-    Archivo a;
-    a.ruta_ = ruta;
-    a.exclusivo_ = true;
-    HANDLE h = AbrirManejador(ruta, true, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
-    if (h == INVALID_HANDLE_VALUE) {
-        DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
-        ErrorAlAbrir(ruta, Codigo(e), e);
-    }
-    a.h_ = h;
-    return a;
-}
-
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
     // Windows replaces no file that another program has open: look first, so that the
     // message names the table in use rather than the rename.
@@ -272,21 +258,6 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw Error(Comillas(ruta) + " no es un archivo de tabla.");
     if (!Bloquear(fd, exclusivo)) EnUso(ruta);
-    return a;
-}
-
-Archivo Archivo::Crear(const std::string& ruta) {
-    Archivo a;
-    a.ruta_ = ruta;
-    a.exclusivo_ = true;
-    int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EISDIR) throw Error(Comillas(ruta) + " es una carpeta, no una tabla.");
-        ErrorAlAbrir(ruta, UltimoError());
-    }
-    a.fd_ = fd;
-    if (!Bloquear(fd, true)) EnUso(ruta);
-    if (ftruncate(fd, 0) != 0) ErrorAlEscribir(ruta, UltimoError());
     return a;
 }
 
