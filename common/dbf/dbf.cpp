@@ -72,7 +72,7 @@ struct TablaDbf::Impl {
     size_t Largo() const { return static_cast<size_t>(cab.largoRegistro); }
     char* Fila(long i) { return datos.data() + static_cast<size_t>(i) * Largo(); }
     const char* Fila(long i) const { return datos.data() + static_cast<size_t>(i) * Largo(); }
-    bool Borrada(long i) const { return Fila(i)[0] == '*'; }
+    bool Borrada(long i) const { return Fila(i)[0] == dbf::kFilaBorrada; }
 
     void ComprobarActiva() const {
         if (!activa) throw Error("La tabla «" + ruta + "» no está abierta.");
@@ -216,14 +216,14 @@ struct TablaDbf::Impl {
         }
         if (filas > filasEnDisco) {
             std::string nuevas(Fila(filasEnDisco), static_cast<size_t>(filas - filasEnDisco) * largo);
-            nuevas += '\x1A';
+            nuevas += dbf::kFinDeArchivo;
             archivo.Escribir(base + static_cast<std::uint64_t>(filasEnDisco) * largo, nuevas.data(), nuevas.size());
         }
-        std::string inicio = cabecera.substr(0, 8);
-        dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&inicio[1]));
-        PonerDoble(inicio, 4, static_cast<std::uint32_t>(filas));
+        std::string inicio = cabecera.substr(0, dbf::kLargoInicioCabecera);
+        dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&inicio[dbf::kPosFecha]));
+        PonerDoble(inicio, dbf::kPosFilas, static_cast<std::uint32_t>(filas));
         archivo.Escribir(0, inicio.data(), inicio.size());
-        cabecera.replace(0, 8, inicio);
+        cabecera.replace(0, dbf::kLargoInicioCabecera, inicio);
         for (long i : editadas) marca[static_cast<size_t>(i)] = 0;
         editadas.clear();
         filasEnDisco = filas;
@@ -404,7 +404,7 @@ void TablaDbf::Post() {
     t.ComprobarActiva();
     if (t.modo == Impl::Modo::Consulta)
         throw Error("La tabla «" + t.ruta + "» no está en edición: no hay fila que guardar.");
-    t.bufer[0] = ' ';
+    t.bufer[0] = dbf::kFilaViva;
     if (t.modo == Impl::Modo::Alta) {
         const long i = t.filas;
         t.datos.insert(t.datos.end(), t.bufer.begin(), t.bufer.end());
@@ -446,7 +446,7 @@ void TablaDbf::Delete() {
     if (t.actual < 0) throw Error("La tabla «" + t.ruta + "» está vacía: no hay fila que borrar.");
     const long i = t.actual;
     for (auto& [campos, ind] : t.indices) Impl::Quitar(ind, t.Clave(campos, t.Fila(i)), i);
-    t.Fila(i)[0] = '*';
+    t.Fila(i)[0] = dbf::kFilaBorrada;
     t.sig[static_cast<size_t>(i)] = i + 1;
     t.ant[static_cast<size_t>(i) + 1] = i;
     --t.vivas;
@@ -471,11 +471,11 @@ void TablaDbf::Pack() {
     for (long i = 0; i < t.filas; ++i)
         if (!t.Borrada(i)) vivas.insert(vivas.end(), t.Fila(i), t.Fila(i) + largo);
     std::string cabecera = t.cabecera;
-    dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&cabecera[1]));
-    PonerDoble(cabecera, 4, static_cast<std::uint32_t>(t.vivas));
+    dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&cabecera[dbf::kPosFecha]));
+    PonerDoble(cabecera, dbf::kPosFilas, static_cast<std::uint32_t>(t.vivas));
     std::string contenido = cabecera;
     contenido.append(vivas.begin(), vivas.end());
-    contenido += '\x1A';
+    contenido += dbf::kFinDeArchivo;
     t.archivo.Reemplazar(contenido);
 
     t.cabecera = std::move(cabecera);

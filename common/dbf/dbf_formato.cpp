@@ -19,6 +19,11 @@ std::uint32_t Doble(const std::string& c, size_t i) {
     return Palabra(c, i) | static_cast<std::uint32_t>(Palabra(c, i + 2)) << 16;
 }
 
+void PonerPalabra(std::string& c, size_t i, size_t v) {
+    c[i] = static_cast<char>(v & 0xFF);
+    c[i + 1] = static_cast<char>(v >> 8);
+}
+
 // Text up to the first NUL of a fixed-width area.
 std::string HastaNulo(const std::string& c, size_t desde, size_t ancho) {
     size_t n = 0;
@@ -27,19 +32,12 @@ std::string HastaNulo(const std::string& c, size_t desde, size_t ancho) {
 }
 
 bool Familiade(unsigned char version, Familia& familia) {
-    switch (version) {
-        case 0x02: case 0x03: case 0x83: case 0x8B:
-            familia = Familia::DBase;
+    for (const VersionLeida& v : kVersionesLeidas)
+        if (v.byte == version) {
+            familia = v.familia;
             return true;
-        case 0x04: case 0x8C:
-            familia = Familia::Nivel7;
-            return true;
-        case 0x30: case 0x31: case 0x32: case 0xF5: case 0xFB:
-            familia = Familia::FoxPro;
-            return true;
-        default:
-            return false;
-    }
+        }
+    return false;
 }
 
 // Code page of a language driver byte (dBase and FoxPro share the numbering); 0 unknown.
@@ -86,18 +84,12 @@ int PaginaDeNombre(const std::string& nombre) {
 // The name, kind, width and decimals of the field descriptor at pos, as the family lays
 // them out (the caller has checked that the whole descriptor is there).
 Campo LeerDescriptor(const std::string& c, size_t pos, Familia familia) {
+    const FormaDescriptores& forma = familia == Familia::Nivel7 ? kDescriptoresNivel7 : kDescriptoresDBase;
     Campo campo;
-    if (familia == Familia::Nivel7) {
-        campo.nombre = HastaNulo(c, pos, 32);
-        campo.tipo = c[pos + 32];
-        campo.longitud = static_cast<int>(Byte(c, pos + 33));
-        campo.decimales = static_cast<int>(Byte(c, pos + 34));
-        return campo;
-    }
-    campo.nombre = HastaNulo(c, pos, 11);
-    campo.tipo = c[pos + 11];
-    campo.longitud = static_cast<int>(Byte(c, pos + 16));
-    campo.decimales = static_cast<int>(Byte(c, pos + 17));
+    campo.nombre = HastaNulo(c, pos, forma.largoNombre);
+    campo.tipo = c[pos + forma.posTipo];
+    campo.longitud = static_cast<int>(Byte(c, pos + forma.posLongitud));
+    campo.decimales = static_cast<int>(Byte(c, pos + forma.posDecimales));
     if (familia == Familia::FoxPro && campo.tipo == 'C') {
         // FoxPro keeps the high byte of a long text width in the decimals byte.
         campo.longitud += campo.decimales * 256;
@@ -114,22 +106,24 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
     };
     const size_t tam = c.size();
     if (tam == 0) throw danada("el archivo está vacío");
-    if (tam < 32) throw danada("la cabecera está incompleta (el archivo tiene " + std::to_string(tam) + " bytes)");
+    if (tam < kCabeceraMinima) throw danada("la cabecera está incompleta (el archivo tiene " + std::to_string(tam) + " bytes)");
 
     Cabecera k;
-    k.version = static_cast<unsigned char>(c[0]);
+    k.version = static_cast<unsigned char>(c[kPosVersion]);
     if (!Familiade(k.version, k.familia)) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", k.version);
-        throw Error("La tabla «" + ruta + "» no es una tabla dBase que se sepa leer (versión " + hex + ").");
+        throw Error(TipoError::FormatoIncorrecto,
+                    "La tabla «" + ruta + "» no es una tabla dBase que se sepa leer (versión " + hex + ").");
     }
-    const std::uint32_t filas = Doble(c, 4);
-    k.largoCabecera = static_cast<int>(Palabra(c, 8));
-    k.largoRegistro = static_cast<int>(Palabra(c, 10));
+    const std::uint32_t filas = Doble(c, kPosFilas);
+    k.largoCabecera = static_cast<int>(Palabra(c, kPosLargoCabecera));
+    k.largoRegistro = static_cast<int>(Palabra(c, kPosLargoRegistro));
 
     const bool nivel7 = k.familia == Familia::Nivel7;
-    const size_t inicio = nivel7 ? 68 : 32;
-    const size_t descriptor = nivel7 ? 48 : 32;
+    const FormaDescriptores& forma = nivel7 ? kDescriptoresNivel7 : kDescriptoresDBase;
+    const size_t inicio = forma.inicio;
+    const size_t descriptor = forma.tamano;
     if (static_cast<size_t>(k.largoCabecera) < inicio + 1)
         throw danada("la longitud de la cabecera (" + std::to_string(k.largoCabecera) + ") es menor que la mínima");
     if (static_cast<size_t>(k.largoCabecera) > tam)
@@ -138,8 +132,8 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
     if (k.largoRegistro == 0) throw danada("la longitud de registro es cero");
 
     // Code page: a level-7 file names its language driver; others carry its byte.
-    int pagina = nivel7 ? PaginaDeNombre(HastaNulo(c, 32, 32)) : 0;
-    if (pagina == 0) pagina = PaginaDeByte(Byte(c, 29));
+    int pagina = nivel7 ? PaginaDeNombre(HastaNulo(c, kPosNombreIdioma, kLargoNombreIdioma)) : 0;
+    if (pagina == 0) pagina = PaginaDeByte(Byte(c, kPosByteIdioma));
     k.paginaCodigos = pagina ? pagina : 1252;
 
     size_t pos = inicio;
@@ -147,7 +141,7 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
     const size_t fin = static_cast<size_t>(k.largoCabecera);
     for (;;) {
         if (pos >= fin) throw danada("falta el final de la lista de campos (byte 0x0D)");
-        if (c[pos] == '\x0D') break;
+        if (c[pos] == kFinDeCampos) break;
         if (pos + descriptor > fin) throw danada("falta el final de la lista de campos (byte 0x0D)");
         Campo campo = LeerDescriptor(c, pos, k.familia);
         campo.clave = MayusculasAscii(campo.nombre);
@@ -192,24 +186,24 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
         return Error("No se puede crear la tabla «" + ruta + "»: " + problema + ".");
     };
     if (campos.empty()) throw invalida("no tiene campos");
-    const size_t largoCabecera = 68 + 48 * campos.size() + 1;
-    if (largoCabecera > 0xFFFF) throw invalida("tiene demasiados campos");
+    const FormaDescriptores& forma = kDescriptoresNivel7;
+    const size_t largoCabecera = forma.inicio + forma.tamano * campos.size() + 1;
+    if (largoCabecera > kMaximoDosBytes) throw invalida("tiene demasiados campos");
 
     std::string c(largoCabecera + 1, '\0');
-    c[0] = '\x04';
-    FechaDeHoy(reinterpret_cast<unsigned char*>(&c[1]));
-    c[8] = static_cast<char>(largoCabecera & 0xFF);
-    c[9] = static_cast<char>(largoCabecera >> 8);
+    c[kPosVersion] = static_cast<char>(kVersionNivel7);
+    FechaDeHoy(reinterpret_cast<unsigned char*>(&c[kPosFecha]));
+    PonerPalabra(c, kPosLargoCabecera, largoCabecera);
     const std::string idioma = "DBWINWE0";  // Windows-1252, Western Europe
-    c.replace(32, idioma.size(), idioma);
+    c.replace(kPosNombreIdioma, idioma.size(), idioma);
 
     std::unordered_set<std::string> vistos;
     size_t largoRegistro = 1;
-    size_t pos = 68;
+    size_t pos = forma.inicio;
     for (const DefCampo& d : campos) {
         const std::string nombre = MayusculasAscii(d.nombre);
         if (nombre.empty()) throw invalida("un campo no tiene nombre");
-        if (nombre.size() > 31) throw invalida("el nombre del campo «" + d.nombre + "» pasa de 31 caracteres");
+        if (nombre.size() >= forma.largoNombre) throw invalida("el nombre del campo «" + d.nombre + "» pasa de 31 caracteres");
         if (nombre.find('\0') != std::string::npos) throw invalida("el nombre del campo «" + d.nombre + "» no es válido");
         if (!vistos.insert(nombre).second) throw invalida("el campo «" + d.nombre + "» está repetido");
         char tipo = 'C';
@@ -226,17 +220,16 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
             case TipoCampo::Logico: tipo = 'L'; longitud = 1; break;
         }
         c.replace(pos, nombre.size(), nombre);
-        c[pos + 32] = tipo;
-        c[pos + 33] = static_cast<char>(longitud);
-        c[pos + 34] = static_cast<char>(decimales);
+        c[pos + forma.posTipo] = tipo;
+        c[pos + forma.posLongitud] = static_cast<char>(longitud);
+        c[pos + forma.posDecimales] = static_cast<char>(decimales);
         largoRegistro += static_cast<size_t>(longitud);
-        pos += 48;
+        pos += forma.tamano;
     }
-    if (largoRegistro > 0xFFFF) throw invalida("sus campos pasan de 65535 bytes");
-    c[10] = static_cast<char>(largoRegistro & 0xFF);
-    c[11] = static_cast<char>(largoRegistro >> 8);
-    c[pos] = '\x0D';
-    c[pos + 1] = '\x1A';
+    if (largoRegistro > kMaximoDosBytes) throw invalida("sus campos pasan de 65535 bytes");
+    PonerPalabra(c, kPosLargoRegistro, largoRegistro);
+    c[pos] = kFinDeCampos;
+    c[pos + 1] = kFinDeArchivo;
     return c;
 }
 

@@ -15,7 +15,9 @@
 
 #include <ostream>
 
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <functional>
 #include <ctime>
 #include <filesystem>
@@ -349,6 +351,33 @@ TEST_F(Dbf, PaginaDeCodigosPorElByteDeIdiomaOElNombreDelControlador) {
         t.Post();
         t.Cerrar();
         EXPECT_EQ(LeerArchivo(ruta).substr(contenido.size() - 5, 2), bytes) << c.idioma << " " << (c.nombre ? c.nombre : "");
+    }
+}
+
+// The version byte decides whether a file is read: exactly these are (dBase III/IV and
+// FoxPro laid out as dBase III, level 7 in its own layout); any other byte is refused as a
+// format that is not read, naming the byte.
+TEST_F(Dbf, SoloSeLeenLasVersionesConocidas) {
+    const std::set<int> leidas = {0x02, 0x03, 0x83, 0x8B, 0x04, 0x8C, 0x30, 0x31, 0x32, 0xF5, 0xFB};
+    const std::string nivel7 = LeerArchivo(ruta);
+    for (int v = 0; v < 256; ++v) {
+        std::string contenido = (v == 0x04 || v == 0x8C) ? nivel7 : TablaDBaseIII(0x03, "ab");
+        contenido[0] = static_cast<char>(v);
+        EscribirArchivo(ruta, contenido);
+        TablaDbf t;
+        if (leidas.count(v)) {
+            EXPECT_NO_THROW(t.Abrir(ruta)) << v;
+            continue;
+        }
+        try {
+            t.Abrir(ruta);
+            ADD_FAILURE() << "se leyó la versión " << v;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Tipo(), TipoError::FormatoIncorrecto) << v;
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", v);
+            EXPECT_TRUE(Contiene(e.what(), {ruta, std::string("versión ") + hex})) << v;
+        }
     }
 }
 
