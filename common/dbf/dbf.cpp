@@ -4,6 +4,7 @@
 #include "common/dbf/dbf_archivo.h"
 #include "common/dbf/dbf_formato.h"
 #include "common/error.h"
+#include "common/mensajes.h"
 #include "common/texto.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ struct TablaDbf::Impl {
     bool Borrada(long i) const { return Fila(i)[0] == dbf::kFilaBorrada; }
 
     void ComprobarActiva() const {
-        if (!activa) throw Error("La tabla «" + ruta + "» no está abierta.");
+        if (!activa) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaNoAbierta, {ruta}));
     }
 
     static long Raiz(std::vector<long>& v, long i) {
@@ -119,7 +120,7 @@ struct TablaDbf::Impl {
             }
             if (k == nombre.size()) return c;
         }
-        throw Error("La tabla «" + ruta + "» no tiene el campo «" + nombre + "».");
+        throw Error(TipoError::FormatoIncorrecto, Rellenar(mensajes::comun::kTablaSinCampo, {ruta, nombre}));
     }
 
     // The fields of a Locate's list ("A;B"), each list taken apart once.
@@ -163,7 +164,7 @@ struct TablaDbf::Impl {
     void Escribir(const std::string& nombre, const dbf::Valor& v) {
         const dbf::Campo& c = CampoDe(nombre);
         if (modo == Modo::Consulta)
-            throw Error("La tabla «" + ruta + "» no está en edición: no se puede cambiar el campo «" + nombre + "».");
+            throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaNoEnEdicionCampo, {ruta, nombre}));
         dbf::Codificar(dbf::Contexto{ruta, c}, cab.familia, bufer.data(), v, *pagina);
         modificado = true;
     }
@@ -265,7 +266,7 @@ struct TablaDbf::Impl {
 TablaDbf::TablaDbf() : d(std::make_unique<Impl>()) {}
 
 TablaDbf::Impl& TablaDbf::I() const {
-    if (!d) throw Error("Tabla no válida: su contenido pasó a otro objeto.");
+    if (!d) throw Error(TipoError::Interno, std::string(mensajes::comun::kTablaMovida));
     return *d;
 }
 
@@ -403,7 +404,7 @@ void TablaDbf::Post() {
     Impl& t = I();
     t.ComprobarActiva();
     if (t.modo == Impl::Modo::Consulta)
-        throw Error("La tabla «" + t.ruta + "» no está en edición: no hay fila que guardar.");
+        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaNoEnEdicionFila, {t.ruta}));
     t.bufer[0] = dbf::kFilaViva;
     if (t.modo == Impl::Modo::Alta) {
         const long i = t.filas;
@@ -443,7 +444,7 @@ void TablaDbf::Delete() {
     const bool alta = t.modo == Impl::Modo::Alta;
     t.modo = Impl::Modo::Consulta;
     if (alta) return;  // deleting a row being appended drops it
-    if (t.actual < 0) throw Error("La tabla «" + t.ruta + "» está vacía: no hay fila que borrar.");
+    if (t.actual < 0) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaVaciaSinFila, {t.ruta}));
     const long i = t.actual;
     for (auto& [campos, ind] : t.indices) Impl::Quitar(ind, t.Clave(campos, t.Fila(i)), i);
     t.Fila(i)[0] = dbf::kFilaBorrada;
@@ -500,8 +501,8 @@ bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, siz
     t.ComprobarActiva();
     const std::vector<int>& indices = t.CamposDeBusqueda(campos);
     if (indices.size() != n)
-        throw Error("Búsqueda en la tabla «" + t.ruta + "» con " + std::to_string(indices.size()) + " campos y " +
-                    std::to_string(n) + " valores.");
+        throw Error(TipoError::Interno,
+                    Rellenar(mensajes::comun::kBusquedaDesigual, {t.ruta, std::to_string(indices.size()), std::to_string(n)}));
     t.SalirDeEdicion(*this);
     std::string clave;
     for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);

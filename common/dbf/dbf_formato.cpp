@@ -2,6 +2,7 @@
 #include "common/dbf/dbf_formato.h"
 
 #include "common/error.h"
+#include "common/mensajes.h"
 #include "common/texto.h"
 
 #include <cstdio>
@@ -101,20 +102,19 @@ Campo LeerDescriptor(const std::string& c, size_t pos, Familia familia) {
 }  // namespace
 
 Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
-    auto danada = [&](const std::string& problema) -> Error {
-        return Error("La tabla «" + ruta + "» está dañada: " + problema + ".");
+    auto danada = [&](std::string_view problema) -> Error {
+        return Error(TipoError::FormatoIncorrecto, Rellenar(mensajes::comun::kTablaDanada, {ruta, problema}));
     };
     const size_t tam = c.size();
-    if (tam == 0) throw danada("el archivo está vacío");
-    if (tam < kCabeceraMinima) throw danada("la cabecera está incompleta (el archivo tiene " + std::to_string(tam) + " bytes)");
+    if (tam == 0) throw danada(mensajes::comun::kDanoVacia);
+    if (tam < kCabeceraMinima) throw danada(Rellenar(mensajes::comun::kDanoCabeceraIncompleta, {std::to_string(tam)}));
 
     Cabecera k;
     k.version = static_cast<unsigned char>(c[kPosVersion]);
     if (!Familiade(k.version, k.familia)) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", k.version);
-        throw Error(TipoError::FormatoIncorrecto,
-                    "La tabla «" + ruta + "» no es una tabla dBase que se sepa leer (versión " + hex + ").");
+        throw Error(TipoError::FormatoIncorrecto, Rellenar(mensajes::comun::kTablaVersionDesconocida, {ruta, hex}));
     }
     const std::uint32_t filas = Doble(c, kPosFilas);
     k.largoCabecera = static_cast<int>(Palabra(c, kPosLargoCabecera));
@@ -125,11 +125,10 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
     const size_t inicio = forma.inicio;
     const size_t descriptor = forma.tamano;
     if (static_cast<size_t>(k.largoCabecera) < inicio + 1)
-        throw danada("la longitud de la cabecera (" + std::to_string(k.largoCabecera) + ") es menor que la mínima");
+        throw danada(Rellenar(mensajes::comun::kDanoCabeceraCorta, {std::to_string(k.largoCabecera)}));
     if (static_cast<size_t>(k.largoCabecera) > tam)
-        throw danada("la cabecera declara " + std::to_string(k.largoCabecera) + " bytes y el archivo solo tiene " +
-                     std::to_string(tam));
-    if (k.largoRegistro == 0) throw danada("la longitud de registro es cero");
+        throw danada(Rellenar(mensajes::comun::kDanoCabeceraLarga, {std::to_string(k.largoCabecera), std::to_string(tam)}));
+    if (k.largoRegistro == 0) throw danada(mensajes::comun::kDanoRegistroCero);
 
     // Code page: a level-7 file names its language driver; others carry its byte.
     int pagina = nivel7 ? PaginaDeNombre(HastaNulo(c, kPosNombreIdioma, kLargoNombreIdioma)) : 0;
@@ -140,16 +139,15 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
     int desplazamiento = 1;
     const size_t fin = static_cast<size_t>(k.largoCabecera);
     for (;;) {
-        if (pos >= fin) throw danada("falta el final de la lista de campos (byte 0x0D)");
+        if (pos >= fin) throw danada(mensajes::comun::kDanoSinFinDeCampos);
         if (c[pos] == kFinDeCampos) break;
-        if (pos + descriptor > fin) throw danada("falta el final de la lista de campos (byte 0x0D)");
+        if (pos + descriptor > fin) throw danada(mensajes::comun::kDanoSinFinDeCampos);
         Campo campo = LeerDescriptor(c, pos, k.familia);
         campo.clave = MayusculasAscii(campo.nombre);
         campo.desplazamiento = desplazamiento;
         desplazamiento += campo.longitud;
         if (desplazamiento > k.largoRegistro)
-            throw danada("el campo «" + campo.nombre + "» sale del registro de " + std::to_string(k.largoRegistro) +
-                         " bytes");
+            throw danada(Rellenar(mensajes::comun::kDanoCampoFuera, {campo.nombre, std::to_string(k.largoRegistro)}));
         k.campos.push_back(std::move(campo));
         pos += descriptor;
     }
@@ -158,12 +156,11 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
         static_cast<unsigned long long>(k.largoCabecera) + static_cast<unsigned long long>(filas) * k.largoRegistro;
     if (necesario > tam) {
         unsigned long long caben = (tam - k.largoCabecera) / k.largoRegistro;
-        throw danada("la cabecera declara " + std::to_string(filas) + " filas y el archivo solo tiene sitio para " +
-                     std::to_string(caben));
+        throw danada(Rellenar(mensajes::comun::kDanoFilasSinSitio, {std::to_string(filas), std::to_string(caben)}));
     }
     // `long` has 32 bits on Windows: a count it cannot hold is refused, never wrapped.
     if (filas > static_cast<std::uint32_t>(std::numeric_limits<long>::max()))
-        throw danada("la cabecera declara " + std::to_string(filas) + " filas, más de las que se pueden leer");
+        throw danada(Rellenar(mensajes::comun::kDanoDemasiadasFilas, {std::to_string(filas)}));
     k.filas = static_cast<long>(filas);
     return k;
 }
@@ -182,13 +179,13 @@ void FechaDeHoy(unsigned char* destino) {
 }
 
 std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo>& campos) {
-    auto invalida = [&](const std::string& problema) -> Error {
-        return Error("No se puede crear la tabla «" + ruta + "»: " + problema + ".");
+    auto invalida = [&](std::string_view problema) -> Error {
+        return Error(TipoError::Interno, Rellenar(mensajes::comun::kNoSePuedeCrearTabla, {ruta, problema}));
     };
-    if (campos.empty()) throw invalida("no tiene campos");
+    if (campos.empty()) throw invalida(mensajes::comun::kCrearSinCampos);
     const FormaDescriptores& forma = kDescriptoresNivel7;
     const size_t largoCabecera = forma.inicio + forma.tamano * campos.size() + 1;
-    if (largoCabecera > kMaximoDosBytes) throw invalida("tiene demasiados campos");
+    if (largoCabecera > kMaximoDosBytes) throw invalida(mensajes::comun::kCrearDemasiadosCampos);
 
     std::string c(largoCabecera + 1, '\0');
     c[kPosVersion] = static_cast<char>(kVersionNivel7);
@@ -202,17 +199,16 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
     size_t pos = forma.inicio;
     for (const DefCampo& d : campos) {
         const std::string nombre = MayusculasAscii(d.nombre);
-        if (nombre.empty()) throw invalida("un campo no tiene nombre");
-        if (nombre.size() >= forma.largoNombre) throw invalida("el nombre del campo «" + d.nombre + "» pasa de 31 caracteres");
-        if (nombre.find('\0') != std::string::npos) throw invalida("el nombre del campo «" + d.nombre + "» no es válido");
-        if (!vistos.insert(nombre).second) throw invalida("el campo «" + d.nombre + "» está repetido");
+        if (nombre.empty()) throw invalida(mensajes::comun::kCrearCampoSinNombre);
+        if (nombre.size() >= forma.largoNombre) throw invalida(Rellenar(mensajes::comun::kCrearNombreLargo, {d.nombre}));
+        if (nombre.find('\0') != std::string::npos) throw invalida(Rellenar(mensajes::comun::kCrearNombreNoValido, {d.nombre}));
+        if (!vistos.insert(nombre).second) throw invalida(Rellenar(mensajes::comun::kCrearCampoRepetido, {d.nombre}));
         char tipo = 'C';
         int longitud = 0, decimales = 0;
         switch (d.tipo) {
             case TipoCampo::Texto:
                 if (d.ancho < 1 || d.ancho > 255)
-                    throw invalida("el ancho del campo «" + d.nombre + "» (" + std::to_string(d.ancho) +
-                                   ") no está entre 1 y 255");
+                    throw invalida(Rellenar(mensajes::comun::kCrearAnchoNoValido, {d.nombre, std::to_string(d.ancho)}));
                 longitud = d.ancho;
                 break;
             case TipoCampo::Entero: tipo = 'I'; longitud = 4; break;
@@ -226,7 +222,7 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
         largoRegistro += static_cast<size_t>(longitud);
         pos += forma.tamano;
     }
-    if (largoRegistro > kMaximoDosBytes) throw invalida("sus campos pasan de 65535 bytes");
+    if (largoRegistro > kMaximoDosBytes) throw invalida(mensajes::comun::kCrearRegistroLargo);
     PonerPalabra(c, kPosLargoRegistro, largoRegistro);
     c[pos] = kFinDeCampos;
     c[pos + 1] = kFinDeArchivo;
