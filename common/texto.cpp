@@ -3,7 +3,6 @@
 #include "common/error.h"
 #include "common/mensajes.h"
 
-#include <cerrno>
 #include <climits>
 
 namespace ph {

@@ -8,6 +8,7 @@
 #include "common/texto.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>

@@ -20,7 +20,6 @@
 // first, then the record count in the header; writes may be gathered and flushed at the
 // latest by Cerrar and Pack), so the file on disk is a valid table at every moment.
 // Every error is a ph::Error whose message names the file and the problem.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

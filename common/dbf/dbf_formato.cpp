@@ -5,6 +5,7 @@
 #include "common/mensajes.h"
 #include "common/texto.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <limits>

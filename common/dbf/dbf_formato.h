@@ -4,7 +4,6 @@
 #include "common/dbf/dbf.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
