@@ -847,6 +847,64 @@ TEST_F(Dbf, CarpetaOArchivoQueFaltaDaErrorConSuNombre) {
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.First(); }), {"no está abierta"}));
 }
 
+// What each way of failing to open, create or write a table says, and its kind: a table
+// or folder that is not there, or something else in its place, cannot be read; a field of
+// a kind the engine does not write is a format it cannot handle.
+TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
+    const std::string sinCarpeta = carpeta / "no/PROFT.DBF";
+    const std::string subcarpeta = carpeta / "SUB.DBF";
+    std::filesystem::create_directory(RutaNativa(subcarpeta));
+    // A dBase III table with a memo field NOTA (M, 10 bytes) and one row.
+    std::string memo(32, '\0');
+    memo[0] = '\x03';
+    memo[4] = 1;
+    memo[8] = 32 + 32 + 1;
+    memo[10] = 1 + 10;
+    std::string d(32, '\0');
+    d.replace(0, 4, "NOTA");
+    d[11] = 'M';
+    d[16] = 10;
+    const std::string conMemo = carpeta / "MEMO.DBF";
+    EscribirArchivo(conMemo, memo + d + "\x0D" + " " + std::string(10, ' ') + "\x1A");
+
+    struct Caso {
+        const char* nombre;
+        std::function<void()> hacer;
+        TipoError tipo;
+        std::string mensaje;  // empty where the system's words make it differ
+    };
+    TablaDbf t;
+    const Caso casos[] = {
+        {"abrir una tabla que falta", [&] { t.Abrir(carpeta / "SOLUC.DBF"); }, TipoError::NoSePuedeLeer,
+         "No existe la tabla «" + carpeta / "SOLUC.DBF" + "»."},
+        {"abrir en una carpeta que falta", [&] { t.Abrir(sinCarpeta); }, TipoError::NoSePuedeLeer,
+         "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
+        {"crear en una carpeta que falta", [&] { TablaDbf::Crear(sinCarpeta, kCampos); }, TipoError::NoSePuedeLeer,
+         "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
+#ifdef _WIN32
+        {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer, ""},
+#else
+        {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer,
+         "«" + subcarpeta + "» es una carpeta, no una tabla."},
+        {"crear sobre una carpeta", [&] { TablaDbf::Crear(subcarpeta, kCampos); }, TipoError::NoSePuedeLeer,
+         "«" + subcarpeta + "» es una carpeta, no una tabla."},
+#endif
+        {"escribir en un campo memo",
+         [&] {
+             t.Abrir(conMemo);
+             t.Edit();
+             t.SetString("NOTA", "x");
+         },
+         TipoError::FormatoIncorrecto, "No se sabe escribir en el campo «NOTA» (tipo M) de la tabla «" + conMemo + "»."},
+    };
+    for (const Caso& c : casos) {
+        const std::string m = MensajeDeError(c.tipo, c.hacer);
+        if (!c.mensaje.empty()) EXPECT_EQ(m, c.mensaje) << c.nombre;
+        else EXPECT_TRUE(Contiene(m, {subcarpeta})) << c.nombre;
+        t.Cerrar();
+    }
+}
+
 struct CasoDanado {
     const char* nombre;
     std::function<void(std::string&)> estropear;
