@@ -81,11 +81,13 @@ inline constexpr std::string_view kXmlFaltaNombre =
     "falta un nombre de etiqueta, de atributo o de entidad (un «&» suelto se escribe «&amp;»)";
 inline constexpr std::string_view kXmlFaltaIgual = "falta el signo «=» tras el nombre de un atributo";
 inline constexpr std::string_view kXmlEtiquetaSinCerrar = "una etiqueta no está bien cerrada con «>»";
-inline constexpr std::string_view kXmlCierreNoCorresponde = "una etiqueta de cierre no corresponde a la que está abierta";
+inline constexpr std::string_view kXmlCierreNoCorresponde =
+    "una etiqueta de cierre no corresponde a la que está abierta";
 inline constexpr std::string_view kXmlElementosSinCerrar = "el archivo se acaba con elementos sin cerrar";
 inline constexpr std::string_view kXmlEntidadCircular = "una entidad se contiene a sí misma";
 inline constexpr std::string_view kXmlEntidadDesequilibrada = "el contenido de una entidad no está equilibrado";
-inline constexpr std::string_view kXmlBytesDeOtraCodificacion = "hay bytes que no son del juego de caracteres declarado";
+inline constexpr std::string_view kXmlBytesDeOtraCodificacion =
+    "hay bytes que no son del juego de caracteres declarado";
 inline constexpr std::string_view kXmlEntidadMalFormada = "una entidad no está bien formada";
 inline constexpr std::string_view kXmlDoctypeSinCerrar = "la declaración de tipo de documento no está cerrada";
 inline constexpr std::string_view kXmlFinCdataSuelto = "aparece «]]>» fuera de una sección CDATA";
@@ -95,7 +97,8 @@ inline constexpr std::string_view kXmlUriNoValida = "una dirección (URI) del ar
 inline constexpr std::string_view kXmlNombreLargo = "un nombre es demasiado largo";
 inline constexpr std::string_view kXmlLecturaDetenida = "la lectura se detuvo";
 inline constexpr std::string_view kXmlErrorInterno = "error interno del analizador de XML";
-inline constexpr std::string_view kXmlEspacioDeNombres = "un espacio de nombres (prefijo «xxx:») no está bien declarado";
+inline constexpr std::string_view kXmlEspacioDeNombres =
+    "un espacio de nombres (prefijo «xxx:») no está bien declarado";
 // Any other fault the parser reports, by its code.
 inline constexpr std::string_view kXmlSintaxis = "la sintaxis XML no es correcta (código {} del analizador)";
 
@@ -135,7 +138,8 @@ inline constexpr std::string_view kDanoRegistroCero = "la longitud de registro e
 inline constexpr std::string_view kDanoSinFinDeCampos = "falta el final de la lista de campos (byte 0x0D)";
 // Field, record length.
 inline constexpr std::string_view kDanoCampoFuera = "el campo «{}» sale del registro de {} bytes";
-inline constexpr std::string_view kDanoFilasSinSitio = "la cabecera declara {} filas y el archivo solo tiene sitio para {}";
+inline constexpr std::string_view kDanoFilasSinSitio =
+    "la cabecera declara {} filas y el archivo solo tiene sitio para {}";
 inline constexpr std::string_view kDanoDemasiadasFilas = "la cabecera declara {} filas, más de las que se pueden leer";
 // Table, version byte ("0x78").
 inline constexpr std::string_view kTablaVersionDesconocida =
@@ -165,7 +169,8 @@ inline constexpr std::string_view kValorNoCabeEnEntero = "El valor {} {} no cabe
 inline constexpr std::string_view kValorNoEsNumero = "El valor «{}» {} no es un número.";
 inline constexpr std::string_view kValorNoEsLogico = "El valor «{}» {} no es un valor lógico.";
 // Field, kind letter, table.
-inline constexpr std::string_view kCampoNoSeEscribe = "No se sabe escribir en el campo «{}» (tipo {}) de la tabla «{}».";
+inline constexpr std::string_view kCampoNoSeEscribe =
+    "No se sabe escribir en el campo «{}» (tipo {}) de la tabla «{}».";
 
 // The table object used wrongly.
 inline constexpr std::string_view kTablaSinCampo = "La tabla «{}» no tiene el campo «{}».";

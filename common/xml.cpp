@@ -258,7 +258,8 @@ void RecogerError(void* datos, xmlErrorPtr e) {
         motivo = Rellenar(mensajes::comun::kXmlCodificacionDesconocidaNombrada, {e->str1});
     // For parser errors libxml2 keeps the column in int2.
     if (e->line > 0 && e->int2 > 0)
-        r->primero = Rellenar(mensajes::comun::kXmlErrorEnLineaColumna, {std::to_string(e->line), std::to_string(e->int2), motivo});
+        r->primero = Rellenar(mensajes::comun::kXmlErrorEnLineaColumna,
+                              {std::to_string(e->line), std::to_string(e->int2), motivo});
     else if (e->line > 0)
         r->primero = Rellenar(mensajes::comun::kXmlErrorEnLinea, {std::to_string(e->line), motivo});
     else
@@ -704,9 +705,10 @@ void DocumentoXml::Guardar(const std::string& ruta) const {
     const long escrito = xmlSaveDoc(s, d->doc);
     const int cerrado = xmlSaveClose(s);
     if ((escrito < 0 || cerrado < 0) && !salida.Fallida())
-        salida.Abandonar(silencio.Primero().empty()
-                             ? Rellenar(mensajes::comun::kXmlErrorAlEscribir, {codificacion})
-                             : Rellenar(mensajes::comun::kXmlErrorAlEscribirDetalle, {codificacion, silencio.Primero()}));
+        salida.Abandonar(
+            silencio.Primero().empty()
+                ? Rellenar(mensajes::comun::kXmlErrorAlEscribir, {codificacion})
+                : Rellenar(mensajes::comun::kXmlErrorAlEscribirDetalle, {codificacion, silencio.Primero()}));
     salida.Terminar();
 }
 

@@ -502,8 +502,8 @@ bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, siz
     t.ComprobarActiva();
     const std::vector<int>& indices = t.CamposDeBusqueda(campos);
     if (indices.size() != n)
-        throw Error(TipoError::Interno,
-                    Rellenar(mensajes::comun::kBusquedaDesigual, {t.ruta, std::to_string(indices.size()), std::to_string(n)}));
+        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kBusquedaDesigual,
+                                                 {t.ruta, std::to_string(indices.size()), std::to_string(n)}));
     t.SalirDeEdicion(*this);
     std::string clave;
     for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);

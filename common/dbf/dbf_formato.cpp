@@ -128,7 +128,8 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
     if (static_cast<size_t>(k.largoCabecera) < inicio + 1)
         throw danada(Rellenar(mensajes::comun::kDanoCabeceraCorta, {std::to_string(k.largoCabecera)}));
     if (static_cast<size_t>(k.largoCabecera) > tam)
-        throw danada(Rellenar(mensajes::comun::kDanoCabeceraLarga, {std::to_string(k.largoCabecera), std::to_string(tam)}));
+        throw danada(
+            Rellenar(mensajes::comun::kDanoCabeceraLarga, {std::to_string(k.largoCabecera), std::to_string(tam)}));
     if (k.largoRegistro == 0) throw danada(mensajes::comun::kDanoRegistroCero);
 
     // Code page: a level-7 file names its language driver; others carry its byte.
@@ -201,8 +202,10 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
     for (const DefCampo& d : campos) {
         const std::string nombre = MayusculasAscii(d.nombre);
         if (nombre.empty()) throw invalida(mensajes::comun::kCrearCampoSinNombre);
-        if (nombre.size() >= forma.largoNombre) throw invalida(Rellenar(mensajes::comun::kCrearNombreLargo, {d.nombre}));
-        if (nombre.find('\0') != std::string::npos) throw invalida(Rellenar(mensajes::comun::kCrearNombreNoValido, {d.nombre}));
+        if (nombre.size() >= forma.largoNombre)
+            throw invalida(Rellenar(mensajes::comun::kCrearNombreLargo, {d.nombre}));
+        if (nombre.find('\0') != std::string::npos)
+            throw invalida(Rellenar(mensajes::comun::kCrearNombreNoValido, {d.nombre}));
         if (!vistos.insert(nombre).second) throw invalida(Rellenar(mensajes::comun::kCrearCampoRepetido, {d.nombre}));
         char tipo = 'C';
         int longitud = 0, decimales = 0;
