@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include "common/texto.h"
+#else
+#include <sys/stat.h>
 #endif
 
 #include <ostream>
@@ -854,6 +856,10 @@ TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
     const std::string sinCarpeta = carpeta / "no/PROFT.DBF";
     const std::string subcarpeta = carpeta / "SUB.DBF";
     std::filesystem::create_directory(RutaNativa(subcarpeta));
+#ifndef _WIN32
+    const std::string tuberia = carpeta / "FIFO.DBF";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+#endif
     // A dBase III table with a memo field NOTA (M, 10 bytes) and one row.
     std::string memo(32, '\0');
     memo[0] = '\x03';
@@ -888,6 +894,10 @@ TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
          "«" + subcarpeta + "» es una carpeta, no una tabla."},
         {"crear sobre una carpeta", [&] { TablaDbf::Crear(subcarpeta, kCampos); }, TipoError::NoSePuedeLeer,
          "«" + subcarpeta + "» es una carpeta, no una tabla."},
+        {"abrir una tubería", [&] { t.Abrir(tuberia); }, TipoError::NoSePuedeLeer,
+         "«" + tuberia + "» no es un archivo de tabla."},
+        {"crear sobre una tubería", [&] { TablaDbf::Crear(tuberia, kCampos); }, TipoError::NoSePuedeLeer,
+         "«" + tuberia + "» no es un archivo de tabla."},
 #endif
         {"escribir en un campo memo",
          [&] {
