@@ -19,11 +19,11 @@ bool ExisteArchivo(const std::string& ruta);  // a regular file (or a link to on
 bool ExisteCarpeta(const std::string& ruta);
 void BorrarSiExiste(const std::string& ruta);  // errors ignored
 
-// Folder part with its trailing separator ("" when none), and file-name part.
 // UTF-8 text <-> the system's path type.
 std::filesystem::path RutaNativa(const std::string& ruta);
 std::string TextoDeRuta(const std::filesystem::path& ruta);
 
+// Folder part with its trailing separator ("" when none), and file-name part.
 std::string CarpetaDe(const std::string& ruta);
 std::string NombreDe(const std::string& ruta);
 

@@ -2,7 +2,9 @@
 
 #include "common/carpeta.h"
 #include "common/error.h"
+#include "common/mensajes.h"
 #include "common/plataforma.h"
+#include "common/texto.h"
 
 #include <cerrno>
 #include <chrono>
@@ -22,14 +24,14 @@ namespace ph {
 
 std::string DescripcionErrno(int codigo) {
     switch (codigo) {
-    case ENOENT: return "no existe";
-    case EACCES: case EPERM: return "no hay permiso de acceso";
-    case EISDIR: return "es una carpeta";
-    case ENOTDIR: return "una parte de la ruta no es una carpeta";
-    case ENOSPC: return "no queda espacio en el disco";
-    case EFBIG: return "el archivo supera el tamaño permitido";
-    case EROFS: return "el sistema de archivos es de solo lectura";
-    case EBUSY: return "está en uso";
+    case ENOENT: return std::string(mensajes::comun::kErrnoNoExiste);
+    case EACCES: case EPERM: return std::string(mensajes::comun::kErrnoSinPermiso);
+    case EISDIR: return std::string(mensajes::comun::kErrnoEsCarpeta);
+    case ENOTDIR: return std::string(mensajes::comun::kErrnoRutaNoEsCarpeta);
+    case ENOSPC: return std::string(mensajes::comun::kErrnoSinEspacio);
+    case EFBIG: return std::string(mensajes::comun::kErrnoDemasiadoGrande);
+    case EROFS: return std::string(mensajes::comun::kErrnoSoloLectura);
+    case EBUSY: return std::string(mensajes::comun::kErrnoEnUso);
     default: return std::strerror(codigo);
     }
 }
@@ -65,7 +67,7 @@ std::string Sufijo() {
 }
 
 #ifdef _WIN32
-std::string DescripcionWindows(DWORD e) { return "error " + std::to_string(e); }
+std::string DescripcionWindows(DWORD e) { return Rellenar(mensajes::comun::kErrorNumero, {std::to_string(e)}); }
 
 FalloSistema FalloWindows(DWORD e) {
     FalloSistema f;
@@ -148,7 +150,7 @@ bool PonerEnSuSitio(ManejadorArchivo& manejador, const std::string& temporal, co
 #ifdef _WIN32
     if (!FlushFileBuffers(static_cast<HANDLE>(manejador))) {
         fallo = FalloWindows(GetLastError());
-        fallo.causa = "error al escribir en el disco (" + fallo.causa + ")";
+        fallo.causa = Rellenar(mensajes::comun::kErrorAlVolcar, {fallo.causa});
         return false;
     }
     CerrarManejador(manejador);
@@ -165,7 +167,7 @@ bool PonerEnSuSitio(ManejadorArchivo& manejador, const std::string& temporal, co
     while (::fsync(manejador) != 0) {
         if (errno == EINTR) continue;
         fallo = FalloErrno(errno);
-        fallo.causa = "error al escribir en el disco (" + fallo.causa + ")";
+        fallo.causa = Rellenar(mensajes::comun::kErrorAlVolcar, {fallo.causa});
         return false;
     }
     if (::rename(temporal.c_str(), ruta.c_str()) != 0) {
@@ -185,7 +187,7 @@ bool PonerEnSuSitio(ManejadorArchivo& manejador, const std::string& temporal, co
     // Some file systems cannot flush a folder (EINVAL): there is nothing more to do there.
     if (r != 0 && e != EINVAL && e != ENOTSUP && e != EBADF) {
         fallo = FalloErrno(e);
-        fallo.causa = "error al escribir en el disco (" + fallo.causa + ")";
+        fallo.causa = Rellenar(mensajes::comun::kErrorAlVolcar, {fallo.causa});
         fallo.renombrado = true;
         return false;
     }
@@ -215,7 +217,7 @@ void AjustarPermisos([[maybe_unused]] ManejadorArchivo h, [[maybe_unused]] const
 }
 
 std::string Mensaje(const std::string& ruta, const std::string& motivo) {
-    return "No se puede guardar el archivo «" + ruta + "»: " + motivo + ".";
+    return Rellenar(mensajes::comun::kNoSePuedeGuardar, {ruta, motivo});
 }
 
 }  // namespace
@@ -223,7 +225,8 @@ std::string Mensaje(const std::string& ruta, const std::string& motivo) {
 EscrituraAtomica::EscrituraAtomica(const std::string& ruta) : ruta_(ruta) {
     FalloSistema f;
     if (!CrearTemporal(ruta, temporal_, manejador_, f))
-        throw Error(ConTextoDelSistema(Mensaje(ruta_, "no se puede crear un archivo en su carpeta (" + f.causa + ")"),
+        throw Error(TipoError::NoSePuedeEscribir,
+                    ConTextoDelSistema(Mensaje(ruta_, Rellenar(mensajes::comun::kNoSePuedeCrearAlLado, {f.causa})),
                                        f.codigo));
 }
 
@@ -247,7 +250,7 @@ bool EscrituraAtomica::Escribir(const char* datos, size_t cuantos) {
                        nullptr) ||
             n == 0) {
             codigoError_ = GetLastError();
-            error_ = "error " + std::to_string(codigoError_);
+            error_ = Rellenar(mensajes::comun::kErrorNumero, {std::to_string(codigoError_)});
             return false;
         }
 #else
@@ -265,19 +268,23 @@ bool EscrituraAtomica::Escribir(const char* datos, size_t cuantos) {
 }
 
 void EscrituraAtomica::Abandonar(const std::string& motivo, unsigned long codigo) {
+    Fallar(TipoError::NoSePuedeEscribir, motivo, codigo);
+}
+
+void EscrituraAtomica::Fallar(TipoError tipo, const std::string& motivo, unsigned long codigo) {
     Descartar();
-    throw Error(ConTextoDelSistema(Mensaje(ruta_, motivo), codigo));
+    throw Error(tipo, ConTextoDelSistema(Mensaje(ruta_, motivo), codigo));
 }
 
 void EscrituraAtomica::Terminar() {
-    if (!error_.empty()) Abandonar("error al escribir (" + error_ + ")", codigoError_);
+    if (!error_.empty()) Abandonar(Rellenar(mensajes::comun::kErrorAlEscribir, {error_}), codigoError_);
     AjustarPermisos(manejador_, ruta_);
     FalloSistema f;
     if (!PonerEnSuSitio(manejador_, temporal_, ruta_, f)) {
         if (f.renombrado) hecho_ = true;
         std::error_code ec;
         if (!f.renombrado && std::filesystem::is_directory(RutaNativa(ruta_), ec)) f.causa = DescripcionErrno(EISDIR);
-        Abandonar(f.causa, f.codigo);
+        Fallar(f.enUso ? TipoError::TablaEnUso : TipoError::NoSePuedeEscribir, f.causa, f.codigo);
     }
     CerrarManejador(manejador_);
     hecho_ = true;

@@ -9,6 +9,8 @@
 // The temporary file is named after its target: a dot, the target's name, a dot and six
 // letters or digits chosen for the run (".PROFT.DBF.a1B2c3"), and it is hidden on Windows
 // too. Only a run killed while it writes leaves one behind.
+#include "common/error.h"
+
 #include <cstddef>
 #include <string>
 
@@ -53,7 +55,8 @@ void CerrarManejador(ManejadorArchivo& manejador) noexcept;
 
 class EscrituraAtomica {
 public:
-    // Creates the temporary file; raises ph::Error naming ruta when it cannot.
+    // Creates the temporary file; raises ph::Error (NoSePuedeEscribir) naming ruta when it
+    // cannot.
     explicit EscrituraAtomica(const std::string& ruta);
     // Removes the temporary file when Terminar has not put it in place.
     ~EscrituraAtomica();
@@ -66,9 +69,11 @@ public:
     bool Fallida() const { return !error_.empty(); }
 
     // Puts the file in the target's place (PonerEnSuSitio). Raises ph::Error naming the
-    // target and the reason when a write failed or any of these steps fails.
+    // target and the reason when a write failed or any of these steps fails: TablaEnUso
+    // when another program holds the target, NoSePuedeEscribir otherwise.
     void Terminar();
-    // Gives up: removes the temporary file and raises ph::Error naming the target.
+    // Gives up: removes the temporary file and raises ph::Error (NoSePuedeEscribir) naming
+    // the target.
     [[noreturn]] void Abandonar(const std::string& motivo, unsigned long codigo = 0);
 
     const std::string& Ruta() const { return ruta_; }
@@ -82,6 +87,7 @@ private:
     bool hecho_ = false;
 
     void Descartar();
+    [[noreturn]] void Fallar(TipoError tipo, const std::string& motivo, unsigned long codigo);
 };
 
 // A short Spanish description of an errno value ("no existe", "no hay permiso de acceso").

@@ -3,6 +3,7 @@
 #include "common/carpeta.h"
 #include "common/error.h"
 #include "common/escritura_atomica.h"
+#include "common/mensajes.h"
 #include "common/texto.h"
 
 #include <filesystem>
@@ -162,7 +163,7 @@ void EscribirIni(const std::string& ruta, const std::string& seccion, const std:
     std::string actual;
     if (fs::exists(destino, ec)) {
         std::ifstream f(destino, std::ios::binary);
-        if (!f) throw Error("No se puede leer el archivo «" + ruta + "».");
+        if (!f) throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kIniNoSePuedeLeer, {ruta}));
         std::ostringstream s;
         s << f.rdbuf();  // an empty file extracts nothing: not an error
         actual = s.str();

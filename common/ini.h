@@ -26,7 +26,9 @@ std::optional<std::string> ValorIni(const std::string& texto, const std::string&
 
 // Sets the key in the file at ruta, creating the file and the section when missing.
 // The new content is written to a temporary file in the same folder and renamed over
-// ruta, so a failed write leaves the old file whole. Throws ph::Error naming the file.
+// ruta, so a failed write leaves the old file whole. Throws ph::Error naming the file:
+// NoSePuedeLeer when the old file cannot be read, the kinds of EscrituraAtomica when the
+// new one cannot be written.
 void EscribirIni(const std::string& ruta, const std::string& seccion, const std::string& clave,
                  const std::string& valor);
 

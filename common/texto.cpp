@@ -1,8 +1,8 @@
 #include "common/texto.h"
 
 #include "common/error.h"
+#include "common/mensajes.h"
 
-#include <cerrno>
 #include <climits>
 
 namespace ph {
@@ -173,7 +173,7 @@ long EnteroDeTexto(const std::string& texto) {
         ++i;
     }
     if (i == digitos || i != texto.size() || valor > INT_MAX)
-        throw Error("«" + texto + "» no es un número entero válido.");
+        throw Error(TipoError::DatoNoValido, Rellenar(mensajes::comun::kNoEsNumeroEntero, {texto}));
     return (texto[ini] == '-') ? -long(valor) : long(valor);
 }
 
@@ -184,13 +184,13 @@ std::string Rellenar(std::string_view plantilla, std::initializer_list<std::stri
     size_t desde = 0;
     for (size_t marca = plantilla.find("{}"); marca != std::string_view::npos; marca = plantilla.find("{}", desde)) {
         if (valor == valores.end())
-            throw Error(TipoError::Interno, "Faltan valores para el texto «" + std::string(plantilla) + "».");
+            throw Error(TipoError::Interno, Rellenar(mensajes::comun::kFaltanValores, {plantilla}));
         texto.append(plantilla.substr(desde, marca - desde));
         texto.append(*valor++);
         desde = marca + 2;
     }
     if (valor != valores.end())
-        throw Error(TipoError::Interno, "Sobran valores para el texto «" + std::string(plantilla) + "».");
+        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kSobranValores, {plantilla}));
     texto.append(plantilla.substr(desde));
     return texto;
 }

@@ -16,10 +16,11 @@
 #include "common/carpeta.h"
 #include "common/error.h"
 #include "common/escritura_atomica.h"
+#include "common/mensajes.h"
+#include "common/texto.h"
 #include "common/xml_codificaciones.h"
 
 #include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
@@ -190,60 +191,60 @@ struct RecogidaErrores {
 // libxml2's own texts are English and speak of its internals.
 std::string DescribirError(int codigo) {
     switch (codigo) {
-    case XML_ERR_NO_MEMORY: return "no hay memoria para leer el archivo";
-    case XML_ERR_DOCUMENT_START: return "no empieza por una etiqueta (el texto no es XML)";
-    case XML_ERR_DOCUMENT_EMPTY: return "el archivo está vacío o no tiene ninguna etiqueta";
-    case XML_ERR_DOCUMENT_END: return "hay más texto detrás del cierre del elemento raíz";
+    case XML_ERR_NO_MEMORY: return std::string(mensajes::comun::kXmlSinMemoria);
+    case XML_ERR_DOCUMENT_START: return std::string(mensajes::comun::kXmlNoEmpiezaPorEtiqueta);
+    case XML_ERR_DOCUMENT_EMPTY: return std::string(mensajes::comun::kXmlVacio);
+    case XML_ERR_DOCUMENT_END: return std::string(mensajes::comun::kXmlTextoTrasLaRaiz);
     case XML_ERR_INVALID_HEX_CHARREF:
     case XML_ERR_INVALID_DEC_CHARREF:
-    case XML_ERR_INVALID_CHARREF: return "una referencia a un carácter (&#...;) no es válida";
+    case XML_ERR_INVALID_CHARREF: return std::string(mensajes::comun::kXmlReferenciaACaracter);
     case XML_ERR_INVALID_CHAR:
-        return "hay un carácter no permitido o bytes que no son del juego de caracteres declarado";
+        return std::string(mensajes::comun::kXmlCaracterNoPermitido);
     case XML_ERR_ENTITYREF_NO_NAME:
     case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-        return "hay un «&» que no empieza una referencia válida (escríbalo «&amp;»)";
-    case XML_ERR_UNDECLARED_ENTITY: return "se usa una entidad que no está declarada";
+        return std::string(mensajes::comun::kXmlAmpersandSuelto);
+    case XML_ERR_UNDECLARED_ENTITY: return std::string(mensajes::comun::kXmlEntidadNoDeclarada);
     case XML_ERR_UNKNOWN_ENCODING:
-    case XML_ERR_UNSUPPORTED_ENCODING: return "la codificación declarada no se conoce";
-    case XML_ERR_LT_IN_ATTRIBUTE: return "el valor de un atributo contiene «<»";
+    case XML_ERR_UNSUPPORTED_ENCODING: return std::string(mensajes::comun::kXmlCodificacionDesconocida);
+    case XML_ERR_LT_IN_ATTRIBUTE: return std::string(mensajes::comun::kXmlMenorEnAtributo);
     case XML_ERR_ATTRIBUTE_NOT_STARTED:
-    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return "un atributo no tiene su valor entre comillas";
-    case XML_ERR_ATTRIBUTE_NOT_FINISHED: return "falta la comilla que cierra el valor de un atributo";
-    case XML_ERR_ATTRIBUTE_REDEFINED: return "un elemento repite el mismo atributo";
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return std::string(mensajes::comun::kXmlAtributoSinComillas);
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED: return std::string(mensajes::comun::kXmlAtributoSinCerrar);
+    case XML_ERR_ATTRIBUTE_REDEFINED: return std::string(mensajes::comun::kXmlAtributoRepetido);
     case XML_ERR_LITERAL_NOT_FINISHED:
-    case XML_ERR_STRING_NOT_CLOSED: return "falta la comilla que cierra un texto";
-    case XML_ERR_COMMENT_NOT_FINISHED: return "un comentario no está cerrado";
-    case XML_ERR_PI_NOT_FINISHED: return "una instrucción de proceso («<?...?>») no está cerrada";
-    case XML_ERR_CDATA_NOT_FINISHED: return "una sección CDATA no está cerrada";
-    case XML_ERR_RESERVED_XML_NAME: return "la declaración XML no está al principio del archivo";
-    case XML_ERR_VERSION_MISSING: return "a la declaración XML le falta la versión";
-    case XML_ERR_SPACE_REQUIRED: return "falta un espacio entre dos partes de una etiqueta";
+    case XML_ERR_STRING_NOT_CLOSED: return std::string(mensajes::comun::kXmlTextoSinCerrar);
+    case XML_ERR_COMMENT_NOT_FINISHED: return std::string(mensajes::comun::kXmlComentarioSinCerrar);
+    case XML_ERR_PI_NOT_FINISHED: return std::string(mensajes::comun::kXmlInstruccionSinCerrar);
+    case XML_ERR_CDATA_NOT_FINISHED: return std::string(mensajes::comun::kXmlCdataSinCerrar);
+    case XML_ERR_RESERVED_XML_NAME: return std::string(mensajes::comun::kXmlDeclaracionFueraDeSitio);
+    case XML_ERR_VERSION_MISSING: return std::string(mensajes::comun::kXmlSinVersion);
+    case XML_ERR_SPACE_REQUIRED: return std::string(mensajes::comun::kXmlFaltaEspacio);
     case XML_ERR_NAME_REQUIRED:
-        return "falta un nombre de etiqueta, de atributo o de entidad (un «&» suelto se escribe «&amp;»)";
-    case XML_ERR_EQUAL_REQUIRED: return "falta el signo «=» tras el nombre de un atributo";
+        return std::string(mensajes::comun::kXmlFaltaNombre);
+    case XML_ERR_EQUAL_REQUIRED: return std::string(mensajes::comun::kXmlFaltaIgual);
     case XML_ERR_GT_REQUIRED:
-    case XML_ERR_LTSLASH_REQUIRED: return "una etiqueta no está bien cerrada con «>»";
-    case XML_ERR_TAG_NAME_MISMATCH: return "una etiqueta de cierre no corresponde a la que está abierta";
-    case XML_ERR_TAG_NOT_FINISHED: return "el archivo se acaba con elementos sin cerrar";
-    case XML_ERR_EXTRA_CONTENT: return "hay más texto detrás del cierre del elemento raíz";
-    case XML_ERR_ENTITY_LOOP: return "una entidad se contiene a sí misma";
-    case XML_ERR_NOT_WELL_BALANCED: return "el contenido de una entidad no está equilibrado";
-    case XML_ERR_INVALID_ENCODING: return "hay bytes que no son del juego de caracteres declarado";
+    case XML_ERR_LTSLASH_REQUIRED: return std::string(mensajes::comun::kXmlEtiquetaSinCerrar);
+    case XML_ERR_TAG_NAME_MISMATCH: return std::string(mensajes::comun::kXmlCierreNoCorresponde);
+    case XML_ERR_TAG_NOT_FINISHED: return std::string(mensajes::comun::kXmlElementosSinCerrar);
+    case XML_ERR_EXTRA_CONTENT: return std::string(mensajes::comun::kXmlTextoTrasLaRaiz);
+    case XML_ERR_ENTITY_LOOP: return std::string(mensajes::comun::kXmlEntidadCircular);
+    case XML_ERR_NOT_WELL_BALANCED: return std::string(mensajes::comun::kXmlEntidadDesequilibrada);
+    case XML_ERR_INVALID_ENCODING: return std::string(mensajes::comun::kXmlBytesDeOtraCodificacion);
     case XML_ERR_EXT_ENTITY_STANDALONE:
-    case XML_ERR_ENTITY_BOUNDARY: return "una entidad no está bien formada";
-    case XML_ERR_DOCTYPE_NOT_FINISHED: return "la declaración de tipo de documento no está cerrada";
-    case XML_ERR_MISPLACED_CDATA_END: return "aparece «]]>» fuera de una sección CDATA";
-    case XML_ERR_HYPHEN_IN_COMMENT: return "un comentario contiene «--»";
-    case XML_ERR_ENCODING_NAME: return "el nombre de la codificación no es válido";
+    case XML_ERR_ENTITY_BOUNDARY: return std::string(mensajes::comun::kXmlEntidadMalFormada);
+    case XML_ERR_DOCTYPE_NOT_FINISHED: return std::string(mensajes::comun::kXmlDoctypeSinCerrar);
+    case XML_ERR_MISPLACED_CDATA_END: return std::string(mensajes::comun::kXmlFinCdataSuelto);
+    case XML_ERR_HYPHEN_IN_COMMENT: return std::string(mensajes::comun::kXmlGuionesEnComentario);
+    case XML_ERR_ENCODING_NAME: return std::string(mensajes::comun::kXmlNombreCodificacion);
     case XML_ERR_INVALID_URI:
-    case XML_ERR_URI_FRAGMENT: return "una dirección (URI) del archivo no es válida";
-    case XML_ERR_NAME_TOO_LONG: return "un nombre es demasiado largo";
-    case XML_ERR_USER_STOP: return "la lectura se detuvo";
-    case XML_ERR_INTERNAL_ERROR: return "error interno del analizador de XML";
+    case XML_ERR_URI_FRAGMENT: return std::string(mensajes::comun::kXmlUriNoValida);
+    case XML_ERR_NAME_TOO_LONG: return std::string(mensajes::comun::kXmlNombreLargo);
+    case XML_ERR_USER_STOP: return std::string(mensajes::comun::kXmlLecturaDetenida);
+    case XML_ERR_INTERNAL_ERROR: return std::string(mensajes::comun::kXmlErrorInterno);
     default:
         if (codigo >= XML_NS_ERR_XML_NAMESPACE && codigo <= XML_NS_ERR_COLON)
-            return "un espacio de nombres (prefijo «xxx:») no está bien declarado";
-        return "la sintaxis XML no es correcta (código " + std::to_string(codigo) + " del analizador)";
+            return std::string(mensajes::comun::kXmlEspacioDeNombres);
+        return Rellenar(mensajes::comun::kXmlSintaxis, {std::to_string(codigo)});
     }
 }
 
@@ -254,15 +255,15 @@ void RecogerError(void* datos, xmlErrorPtr e) {
     std::string motivo = DescribirError(e->code);
     // An encoding it does not know is named, so that the person can see which one.
     if ((e->code == XML_ERR_UNKNOWN_ENCODING || e->code == XML_ERR_UNSUPPORTED_ENCODING) && e->str1 && *e->str1)
-        motivo = std::string("la codificación declarada («") + e->str1 + "») no se conoce";
+        motivo = Rellenar(mensajes::comun::kXmlCodificacionDesconocidaNombrada, {e->str1});
     // For parser errors libxml2 keeps the column in int2.
     if (e->line > 0 && e->int2 > 0)
-        r->primero = "error de XML en la línea " + std::to_string(e->line) + ", columna " +
-                     std::to_string(e->int2) + ": " + motivo;
+        r->primero = Rellenar(mensajes::comun::kXmlErrorEnLineaColumna,
+                              {std::to_string(e->line), std::to_string(e->int2), motivo});
     else if (e->line > 0)
-        r->primero = "error de XML en la línea " + std::to_string(e->line) + ": " + motivo;
+        r->primero = Rellenar(mensajes::comun::kXmlErrorEnLinea, {std::to_string(e->line), motivo});
     else
-        r->primero = "error de XML: " + motivo;
+        r->primero = Rellenar(mensajes::comun::kXmlError, {motivo});
 }
 
 // ---------------------------------------------------------------- entities
@@ -508,10 +509,10 @@ void NodoXml::PonerAtributo(const char* nombre, const std::string& valor) {
     // (XML_PARSE_COMPACT), which saves an allocation per attribute in a large output;
     // libxml2 knows such a text and never frees it on its own.
     xmlAttr* a = xmlNewProp(n_, X(nombre), nullptr);
-    if (!a) throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+    if (!a) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlSinMemoriaAtributo, {nombre}));
     if (texto.empty()) return;
     xmlNode* t = xmlNewDocText(n_->doc, nullptr);
-    if (!t) throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+    if (!t) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlSinMemoriaAtributo, {nombre}));
     if (texto.size() < 2 * sizeof(void*)) {
         char* dentro = reinterpret_cast<char*>(&t->properties);
         std::memcpy(dentro, texto.data(), texto.size());
@@ -521,7 +522,7 @@ void NodoXml::PonerAtributo(const char* nombre, const std::string& valor) {
         t->content = xmlStrndup(X(texto.c_str()), int(texto.size()));
         if (!t->content) {
             xmlFreeNode(t);
-            throw Error("No hay memoria para el atributo «" + std::string(nombre) + "».");
+            throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlSinMemoriaAtributo, {nombre}));
         }
     }
     t->parent = reinterpret_cast<xmlNode*>(a);
@@ -568,26 +569,26 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
 
     std::error_code ec;
     if (std::filesystem::is_directory(RutaNativa(ruta), ec)) {
-        d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(EISDIR);
+        d->motivo = Rellenar(mensajes::comun::kXmlNoSePuedeAbrir, {DescripcionErrno(EISDIR)});
         return false;
     }
     Lectura lectura(RutaNativa(ruta));
     if (!lectura.archivo) {
-        d->motivo = "no se puede abrir el archivo: " + DescripcionErrno(errno);
+        d->motivo = Rellenar(mensajes::comun::kXmlNoSePuedeAbrir, {DescripcionErrno(errno)});
         return false;
     }
     lectura.archivo.seekg(0, std::ios::end);
     const std::streamoff largo = lectura.archivo.tellg();
     lectura.archivo.seekg(0, std::ios::beg);
     if (largo > std::streamoff(INT32_MAX)) {
-        d->motivo = "el archivo es demasiado grande";
+        d->motivo = mensajes::comun::kXmlDemasiadoGrande;
         return false;
     }
     // The declaration lies within the first bytes. Only a file that names no encoding
     // needs all its bytes at hand first, to tell UTF-8 from Windows-1252; any other is
     // parsed as it is read, never held whole besides its tree.
     if (largo < 0 || !lectura.Leer(std::min<std::streamoff>(largo, kInicioDeclaracion))) {
-        d->motivo = "no se puede leer el archivo";
+        d->motivo = mensajes::comun::kXmlNoSePuedeLeer;
         return false;
     }
     const Declaracion decl = LeerDeclaracion(lectura.datos);
@@ -595,7 +596,7 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
     const bool todoEnMemoria = decl.ascii && !decl.marcaUtf8 && decl.codificacion.empty();
     if (todoEnMemoria) {
         if (!lectura.Leer(largo - std::streamoff(lectura.datos.size()))) {
-            d->motivo = "no se puede leer el archivo";
+            d->motivo = mensajes::comun::kXmlNoSePuedeLeer;
             return false;
         }
         if (!EsUtf8Valido(lectura.datos)) forzada = "WINDOWS-1252";
@@ -604,7 +605,7 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
     SilencioLibxml silencio;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) {
-        d->motivo = "no hay memoria para leer el archivo";
+        d->motivo = mensajes::comun::kXmlSinMemoria;
         return false;
     }
     RecogidaErrores errores;
@@ -625,18 +626,19 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
 
     if (!bien) {
         if (doc) xmlFreeDoc(doc);
-        if (lectura.fallida) d->motivo = "no se puede leer el archivo";
-        else d->motivo = errores.primero.empty() ? "el archivo no es un documento XML bien formado" : errores.primero;
+        if (lectura.fallida) d->motivo = mensajes::comun::kXmlNoSePuedeLeer;
+        else if (errores.primero.empty()) d->motivo = mensajes::comun::kXmlMalFormado;
+        else d->motivo = errores.primero;
         return false;
     }
     if (!xmlDocGetRootElement(doc)) {
         xmlFreeDoc(doc);
-        d->motivo = "el archivo no tiene elemento raíz";
+        d->motivo = mensajes::comun::kXmlSinRaiz;
         return false;
     }
     if (!ResolverEntidades(doc)) {
         xmlFreeDoc(doc);
-        d->motivo = "el archivo declara entidades cuyo texto crece sin medida";
+        d->motivo = mensajes::comun::kXmlEntidadesSinMedida;
         return false;
     }
     // A file that named no encoding is written back as declared UTF-8.
@@ -673,7 +675,7 @@ NodoXml DocumentoXml::CrearElemento(const std::string& nombre) {
     xmlDoc* doc = d->Documento();
     if (!d->sueltos) d->sueltos = xmlNewDocNode(doc, nullptr, X("sueltos"), nullptr);
     xmlNode* n = xmlNewDocNode(doc, nullptr, X(nombre.c_str()), nullptr);
-    if (!n) throw Error("No hay memoria para crear el elemento «" + nombre + "».");
+    if (!n) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlSinMemoriaElemento, {nombre}));
     xmlAddChild(d->sueltos, n);
     return NodoXml(n);
 }
@@ -694,17 +696,19 @@ void DocumentoXml::ConservarArbolesHastaSalir() { conservarArboles.store(true); 
 
 void DocumentoXml::Guardar(const std::string& ruta) const {
     if (!d->doc || !xmlDocGetRootElement(d->doc))
-        throw Error("No se puede guardar el archivo «" + ruta + "»: el documento no tiene elemento raíz.");
+        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlGuardarSinRaiz, {ruta}));
     EscrituraAtomica salida(ruta);
     SilencioLibxml silencio;
     const std::string codificacion = d->doc->encoding ? C(d->doc->encoding) : "UTF-8";
     xmlSaveCtxtPtr s = xmlSaveToIO(EscribirEn, nullptr, &salida, codificacion.c_str(), 0);
-    if (!s) salida.Abandonar("la codificación «" + codificacion + "» no se puede escribir");
+    if (!s) salida.Abandonar(Rellenar(mensajes::comun::kXmlCodificacionNoSeEscribe, {codificacion}));
     const long escrito = xmlSaveDoc(s, d->doc);
     const int cerrado = xmlSaveClose(s);
     if ((escrito < 0 || cerrado < 0) && !salida.Fallida())
-        salida.Abandonar("error al escribir el documento en " + codificacion +
-                         (silencio.Primero().empty() ? "" : " (" + silencio.Primero() + ")"));
+        salida.Abandonar(
+            silencio.Primero().empty()
+                ? Rellenar(mensajes::comun::kXmlErrorAlEscribir, {codificacion})
+                : Rellenar(mensajes::comun::kXmlErrorAlEscribirDetalle, {codificacion, silencio.Primero()}));
     salida.Terminar();
 }
 

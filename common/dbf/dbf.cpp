@@ -4,9 +4,11 @@
 #include "common/dbf/dbf_archivo.h"
 #include "common/dbf/dbf_formato.h"
 #include "common/error.h"
+#include "common/mensajes.h"
 #include "common/texto.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
@@ -72,10 +74,10 @@ struct TablaDbf::Impl {
     size_t Largo() const { return static_cast<size_t>(cab.largoRegistro); }
     char* Fila(long i) { return datos.data() + static_cast<size_t>(i) * Largo(); }
     const char* Fila(long i) const { return datos.data() + static_cast<size_t>(i) * Largo(); }
-    bool Borrada(long i) const { return Fila(i)[0] == '*'; }
+    bool Borrada(long i) const { return Fila(i)[0] == dbf::kFilaBorrada; }
 
     void ComprobarActiva() const {
-        if (!activa) throw Error("La tabla «" + ruta + "» no está abierta.");
+        if (!activa) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaNoAbierta, {ruta}));
     }
 
     static long Raiz(std::vector<long>& v, long i) {
@@ -119,7 +121,7 @@ struct TablaDbf::Impl {
             }
             if (k == nombre.size()) return c;
         }
-        throw Error("La tabla «" + ruta + "» no tiene el campo «" + nombre + "».");
+        throw Error(TipoError::FormatoIncorrecto, Rellenar(mensajes::comun::kTablaSinCampo, {ruta, nombre}));
     }
 
     // The fields of a Locate's list ("A;B"), each list taken apart once.
@@ -163,7 +165,7 @@ struct TablaDbf::Impl {
     void Escribir(const std::string& nombre, const dbf::Valor& v) {
         const dbf::Campo& c = CampoDe(nombre);
         if (modo == Modo::Consulta)
-            throw Error("La tabla «" + ruta + "» no está en edición: no se puede cambiar el campo «" + nombre + "».");
+            throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaNoEnEdicionCampo, {ruta, nombre}));
         dbf::Codificar(dbf::Contexto{ruta, c}, cab.familia, bufer.data(), v, *pagina);
         modificado = true;
     }
@@ -216,14 +218,14 @@ struct TablaDbf::Impl {
         }
         if (filas > filasEnDisco) {
             std::string nuevas(Fila(filasEnDisco), static_cast<size_t>(filas - filasEnDisco) * largo);
-            nuevas += '\x1A';
+            nuevas += dbf::kFinDeArchivo;
             archivo.Escribir(base + static_cast<std::uint64_t>(filasEnDisco) * largo, nuevas.data(), nuevas.size());
         }
-        std::string inicio = cabecera.substr(0, 8);
-        dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&inicio[1]));
-        PonerDoble(inicio, 4, static_cast<std::uint32_t>(filas));
+        std::string inicio = cabecera.substr(0, dbf::kLargoInicioCabecera);
+        dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&inicio[dbf::kPosFecha]));
+        PonerDoble(inicio, dbf::kPosFilas, static_cast<std::uint32_t>(filas));
         archivo.Escribir(0, inicio.data(), inicio.size());
-        cabecera.replace(0, 8, inicio);
+        cabecera.replace(0, dbf::kLargoInicioCabecera, inicio);
         for (long i : editadas) marca[static_cast<size_t>(i)] = 0;
         editadas.clear();
         filasEnDisco = filas;
@@ -265,7 +267,7 @@ struct TablaDbf::Impl {
 TablaDbf::TablaDbf() : d(std::make_unique<Impl>()) {}
 
 TablaDbf::Impl& TablaDbf::I() const {
-    if (!d) throw Error("Tabla no válida: su contenido pasó a otro objeto.");
+    if (!d) throw Error(TipoError::Interno, std::string(mensajes::comun::kTablaMovida));
     return *d;
 }
 
@@ -403,8 +405,8 @@ void TablaDbf::Post() {
     Impl& t = I();
     t.ComprobarActiva();
     if (t.modo == Impl::Modo::Consulta)
-        throw Error("La tabla «" + t.ruta + "» no está en edición: no hay fila que guardar.");
-    t.bufer[0] = ' ';
+        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaNoEnEdicionFila, {t.ruta}));
+    t.bufer[0] = dbf::kFilaViva;
     if (t.modo == Impl::Modo::Alta) {
         const long i = t.filas;
         t.datos.insert(t.datos.end(), t.bufer.begin(), t.bufer.end());
@@ -443,10 +445,10 @@ void TablaDbf::Delete() {
     const bool alta = t.modo == Impl::Modo::Alta;
     t.modo = Impl::Modo::Consulta;
     if (alta) return;  // deleting a row being appended drops it
-    if (t.actual < 0) throw Error("La tabla «" + t.ruta + "» está vacía: no hay fila que borrar.");
+    if (t.actual < 0) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kTablaVaciaSinFila, {t.ruta}));
     const long i = t.actual;
     for (auto& [campos, ind] : t.indices) Impl::Quitar(ind, t.Clave(campos, t.Fila(i)), i);
-    t.Fila(i)[0] = '*';
+    t.Fila(i)[0] = dbf::kFilaBorrada;
     t.sig[static_cast<size_t>(i)] = i + 1;
     t.ant[static_cast<size_t>(i) + 1] = i;
     --t.vivas;
@@ -471,11 +473,11 @@ void TablaDbf::Pack() {
     for (long i = 0; i < t.filas; ++i)
         if (!t.Borrada(i)) vivas.insert(vivas.end(), t.Fila(i), t.Fila(i) + largo);
     std::string cabecera = t.cabecera;
-    dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&cabecera[1]));
-    PonerDoble(cabecera, 4, static_cast<std::uint32_t>(t.vivas));
+    dbf::FechaDeHoy(reinterpret_cast<unsigned char*>(&cabecera[dbf::kPosFecha]));
+    PonerDoble(cabecera, dbf::kPosFilas, static_cast<std::uint32_t>(t.vivas));
     std::string contenido = cabecera;
     contenido.append(vivas.begin(), vivas.end());
-    contenido += '\x1A';
+    contenido += dbf::kFinDeArchivo;
     t.archivo.Reemplazar(contenido);
 
     t.cabecera = std::move(cabecera);
@@ -500,8 +502,8 @@ bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, siz
     t.ComprobarActiva();
     const std::vector<int>& indices = t.CamposDeBusqueda(campos);
     if (indices.size() != n)
-        throw Error("Búsqueda en la tabla «" + t.ruta + "» con " + std::to_string(indices.size()) + " campos y " +
-                    std::to_string(n) + " valores.");
+        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kBusquedaDesigual,
+                                                 {t.ruta, std::to_string(indices.size()), std::to_string(n)}));
     t.SalirDeEdicion(*this);
     std::string clave;
     for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);

@@ -6,9 +6,10 @@
 // TableLevel := 7, apart from the header date. Field kinds written: C (text, width n),
 // I (4-byte integer, big-endian with the sign bit inverted), N 18.8 (float, right-aligned),
 // L (logical: "T"/"F", a blank when never set).
-// Reading: dBase III/IV (0x03, 0x83, 0x8B), level 7 (0x04, 0x8C) and FoxPro/Visual FoxPro
-// (0x30, 0x31, 0xF5), field kinds C, N, F, L, D and the binary ones (I, + and O at level 7,
-// big-endian; I, B and Y in FoxPro, little-endian), with the code page of the file.
+// Reading: dBase III/IV, level 7 and FoxPro/Visual FoxPro, the version bytes listed in
+// kVersionesLeidas (common/dbf/dbf_formato.h); field kinds C, N, F, L, D and the binary
+// ones (I, + and O at level 7, big-endian; I, B and Y in FoxPro, little-endian), with the
+// code page of the file.
 //
 // Texts pass in and out as UTF-8. Text written to a character field is converted to the
 // table's code page ("?" for a character it cannot hold) and cut to the field's width;
@@ -19,7 +20,6 @@
 // first, then the record count in the header; writes may be gathered and flushed at the
 // latest by Cerrar and Pack), so the file on disk is a valid table at every moment.
 // Every error is a ph::Error whose message names the file and the problem.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,11 +3,12 @@
 #include "common/carpeta.h"
 #include "common/error.h"
 #include "common/escritura_atomica.h"
+#include "common/mensajes.h"
 #include "common/plataforma.h"
+#include "common/texto.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -33,28 +34,36 @@ void ContarEscritura(const std::string& ruta) {
     long n = escriturasHastaFallo.load();
     while (n >= 0) {
         if (escriturasHastaFallo.compare_exchange_weak(n, n - 1)) {
-            if (n == 0) throw Error("Fallo de escritura provocado en la tabla «" + ruta + "».");
+            if (n == 0)
+                throw Error(TipoError::NoSePuedeEscribir, Rellenar(mensajes::comun::kTablaFalloProvocado, {ruta}));
             return;
         }
     }
 }
 
-std::string Comillas(const std::string& ruta) { return "«" + ruta + "»"; }
+[[noreturn]] void SinCarpeta(const std::string& carpeta, const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaSinCarpeta, {carpeta, ruta}));
+}
 
 // codigo: a Windows error code, whose text from the system follows our sentence.
 [[noreturn]] void ErrorAlAbrir(const std::string& ruta, const std::string& causa, unsigned long codigo = 0) {
     std::string carpeta = CarpetaDe(ruta);
-    if (!carpeta.empty() && !ExisteCarpeta(carpeta))
-        throw Error("No existe la carpeta " + Comillas(carpeta) + " de la tabla " + Comillas(ruta) + ".");
-    throw Error(ConTextoDelSistema("No se puede abrir la tabla " + Comillas(ruta) + ": " + causa + ".", codigo));
+    if (!carpeta.empty() && !ExisteCarpeta(carpeta)) SinCarpeta(carpeta, ruta);
+    throw Error(TipoError::NoSePuedeLeer,
+                ConTextoDelSistema(Rellenar(mensajes::comun::kTablaNoSePuedeAbrir, {ruta, causa}), codigo));
 }
 
 [[noreturn]] void EnUso(const std::string& ruta, unsigned long codigo = 0) {
-    throw Error(ConTextoDelSistema("La tabla " + Comillas(ruta) + " está en uso por otro programa.", codigo));
+    throw Error(TipoError::TablaEnUso, ConTextoDelSistema(Rellenar(mensajes::comun::kTablaEnUso, {ruta}), codigo));
 }
 
 [[noreturn]] void ErrorAlEscribir(const std::string& ruta, const std::string& causa, unsigned long codigo = 0) {
-    throw Error(ConTextoDelSistema("No se puede escribir en la tabla " + Comillas(ruta) + ": " + causa + ".", codigo));
+    throw Error(TipoError::NoSePuedeEscribir,
+                ConTextoDelSistema(Rellenar(mensajes::comun::kTablaNoSePuedeEscribir, {ruta, causa}), codigo));
+}
+
+[[noreturn]] void NoExiste(const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoExiste, {ruta}));
 }
 
 // The replacement's failures, as the table's errors.
@@ -65,9 +74,8 @@ std::string Comillas(const std::string& ruta) { return "«" + ruta + "»"; }
 
 [[noreturn]] void FalloAlCrearTemporal(const std::string& ruta, const FalloSistema& f) {
     const std::string carpeta = CarpetaDe(ruta);
-    if (f.sinCarpeta && !carpeta.empty() && !ExisteCarpeta(carpeta))
-        throw Error("No existe la carpeta " + Comillas(carpeta) + " de la tabla " + Comillas(ruta) + ".");
-    ErrorAlEscribir(ruta, "no se puede crear un archivo en su carpeta (" + f.causa + ")", f.codigo);
+    if (f.sinCarpeta && !carpeta.empty() && !ExisteCarpeta(carpeta)) SinCarpeta(carpeta, ruta);
+    ErrorAlEscribir(ruta, Rellenar(mensajes::comun::kNoSePuedeCrearAlLado, {f.causa}), f.codigo);
 }
 
 void BorrarTemporal(const std::string& temporal) {
@@ -98,7 +106,7 @@ Archivo& Archivo::operator=(Archivo&& otro) noexcept {
 
 void Archivo::Escribir(std::uint64_t posicion, const char* datos, size_t n) {
     ContarEscritura(ruta_);
-    if (soloLectura_) ErrorAlEscribir(ruta_, "el archivo es de solo lectura");
+    if (soloLectura_) ErrorAlEscribir(ruta_, std::string(mensajes::comun::kTablaSoloLectura));
     for (size_t escritos = 0; escritos < n;)
         escritos += EscribirParte(posicion + escritos, datos + escritos, n - escritos);
 }
@@ -110,10 +118,11 @@ void Archivo::Escribir(std::uint64_t posicion, const char* datos, size_t n) {
 
 namespace {
 // "error N"; the system's own text for N goes after the sentence (ConTextoDelSistema).
-std::string Codigo(DWORD e) { return "error " + std::to_string(e); }
+std::string Codigo(DWORD e) { return Rellenar(mensajes::comun::kErrorNumero, {std::to_string(e)}); }
 
 [[noreturn]] void ErrorAlLeer(const std::string& ruta, DWORD e) {
-    throw Error(ConTextoDelSistema("No se puede leer la tabla " + Comillas(ruta) + ": " + Codigo(e) + ".", e));
+    throw Error(TipoError::NoSePuedeLeer,
+                ConTextoDelSistema(Rellenar(mensajes::comun::kTablaNoSePuedeLeer, {ruta, Codigo(e)}), e));
 }
 
 HANDLE AbrirManejador(const std::string& ruta, bool exclusivo, DWORD acceso, DWORD disposicion) {
@@ -137,23 +146,8 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
         if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
         if (e == ERROR_FILE_NOT_FOUND) {
             std::string carpeta = CarpetaDe(ruta);
-            if (carpeta.empty() || ExisteCarpeta(carpeta))
-                throw Error("No existe la tabla " + Comillas(ruta) + ".");
+            if (carpeta.empty() || ExisteCarpeta(carpeta)) NoExiste(ruta);
         }
-        ErrorAlAbrir(ruta, Codigo(e), e);
-    }
-    a.h_ = h;
-    return a;
-}
-
-Archivo Archivo::Crear(const std::string& ruta) {
-    Archivo a;
-    a.ruta_ = ruta;
-    a.exclusivo_ = true;
-    HANDLE h = AbrirManejador(ruta, true, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
-    if (h == INVALID_HANDLE_VALUE) {
-        DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
         ErrorAlAbrir(ruta, Codigo(e), e);
     }
     a.h_ = h;
@@ -214,7 +208,7 @@ size_t Archivo::EscribirParte(std::uint64_t posicion, const char* datos, size_t 
 void Archivo::Reemplazar(const std::string& contenido) {
     // Windows renames no file that is open without sharing: write the new content beside
     // it, close, rename, open again.
-    if (soloLectura_) ErrorAlEscribir(ruta_, "el archivo es de solo lectura");
+    if (soloLectura_) ErrorAlEscribir(ruta_, std::string(mensajes::comun::kTablaSoloLectura));
     std::string temporal;
     Archivo nuevo = EscribirAlLado(ruta_, contenido, exclusivo_, temporal);
     const std::string ruta = ruta_;
@@ -239,6 +233,18 @@ void Archivo::Cerrar() noexcept {
 namespace {
 std::string UltimoError() { return DescripcionErrno(errno); }
 
+[[noreturn]] void ErrorAlLeer(const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoSePuedeLeer, {ruta, UltimoError()}));
+}
+
+[[noreturn]] void EsCarpeta(const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaEsCarpeta, {ruta}));
+}
+
+[[noreturn]] void NoEsArchivo(const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoEsArchivo, {ruta}));
+}
+
 bool Bloquear(int fd, bool exclusivo) {
     while (flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         if (errno != EINTR) return false;
@@ -260,33 +266,16 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
         int e = errno;
         if (e == ENOENT) {
             std::string carpeta = CarpetaDe(ruta);
-            if (carpeta.empty() || ExisteCarpeta(carpeta))
-                throw Error("No existe la tabla " + Comillas(ruta) + ".");
+            if (carpeta.empty() || ExisteCarpeta(carpeta)) NoExiste(ruta);
         }
-        if (e == EISDIR) throw Error(Comillas(ruta) + " es una carpeta, no una tabla.");
+        if (e == EISDIR) EsCarpeta(ruta);
         errno = e;
         ErrorAlAbrir(ruta, UltimoError());
     }
     a.fd_ = fd;
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        throw Error(Comillas(ruta) + " no es un archivo de tabla.");
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) NoEsArchivo(ruta);
     if (!Bloquear(fd, exclusivo)) EnUso(ruta);
-    return a;
-}
-
-Archivo Archivo::Crear(const std::string& ruta) {
-    Archivo a;
-    a.ruta_ = ruta;
-    a.exclusivo_ = true;
-    int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EISDIR) throw Error(Comillas(ruta) + " es una carpeta, no una tabla.");
-        ErrorAlAbrir(ruta, UltimoError());
-    }
-    a.fd_ = fd;
-    if (!Bloquear(fd, true)) EnUso(ruta);
-    if (ftruncate(fd, 0) != 0) ErrorAlEscribir(ruta, UltimoError());
     return a;
 }
 
@@ -300,8 +289,8 @@ void Archivo::CrearConContenido(const std::string& ruta, const std::string& cont
         viejo.fd_ = fd;
         struct stat st;
         if (fstat(fd, &st) != 0) ErrorAlAbrir(ruta, UltimoError());
-        if (S_ISDIR(st.st_mode)) throw Error(Comillas(ruta) + " es una carpeta, no una tabla.");
-        if (!S_ISREG(st.st_mode)) throw Error(Comillas(ruta) + " no es un archivo de tabla.");
+        if (S_ISDIR(st.st_mode)) EsCarpeta(ruta);
+        if (!S_ISREG(st.st_mode)) NoEsArchivo(ruta);
         if (!Bloquear(fd, true)) EnUso(ruta);
         modo = st.st_mode & 07777;
     } else if (errno == ENOENT || errno == EACCES) {
@@ -332,14 +321,13 @@ bool Archivo::Abierto() const { return fd_ >= 0; }
 
 std::string Archivo::LeerTodo() const {
     struct stat st;
-    if (fstat(fd_, &st) != 0)
-        throw Error("No se puede leer la tabla " + Comillas(ruta_) + ": " + UltimoError() + ".");
+    if (fstat(fd_, &st) != 0) ErrorAlLeer(ruta_);
     std::string datos(static_cast<size_t>(st.st_size), '\0');
     size_t leidos = 0;
     while (leidos < datos.size()) {
         ssize_t n = ::pread(fd_, datos.data() + leidos, datos.size() - leidos, static_cast<off_t>(leidos));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw Error("No se puede leer la tabla " + Comillas(ruta_) + ": " + UltimoError() + ".");
+        if (n < 0) ErrorAlLeer(ruta_);
         if (n == 0) {  // shrunk meanwhile: what is there is what we have
             datos.resize(leidos);
             break;
@@ -357,7 +345,7 @@ size_t Archivo::EscribirParte(std::uint64_t posicion, const char* datos, size_t 
 }
 
 void Archivo::Reemplazar(const std::string& contenido) {
-    if (soloLectura_) ErrorAlEscribir(ruta_, "el archivo es de solo lectura");
+    if (soloLectura_) ErrorAlEscribir(ruta_, std::string(mensajes::comun::kTablaSoloLectura));
     struct stat st;
     const mode_t modo = fstat(fd_, &st) == 0 ? (st.st_mode & 07777) : mode_t(0600);
     std::string temporal;

@@ -20,8 +20,6 @@ public:
     // reading only), holding an exclusive lock or a shared one. A holder of a conflicting
     // lock, a missing folder or file: an Error naming the file.
     static Archivo Abrir(const std::string& ruta, bool exclusivo);
-    // Creates the file or empties an existing one, under an exclusive lock.
-    static Archivo Crear(const std::string& ruta);
     // Puts a file with this content at ruta in one step: the bytes go to a new file in the
     // same folder, which then takes the name. The name never shows a partial file, and an
     // interrupted or failed creation leaves an earlier file whole. An existing file that

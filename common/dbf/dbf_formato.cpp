@@ -2,8 +2,10 @@
 #include "common/dbf/dbf_formato.h"
 
 #include "common/error.h"
+#include "common/mensajes.h"
 #include "common/texto.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <limits>
@@ -19,6 +21,11 @@ std::uint32_t Doble(const std::string& c, size_t i) {
     return Palabra(c, i) | static_cast<std::uint32_t>(Palabra(c, i + 2)) << 16;
 }
 
+void PonerPalabra(std::string& c, size_t i, size_t v) {
+    c[i] = static_cast<char>(v & 0xFF);
+    c[i + 1] = static_cast<char>(v >> 8);
+}
+
 // Text up to the first NUL of a fixed-width area.
 std::string HastaNulo(const std::string& c, size_t desde, size_t ancho) {
     size_t n = 0;
@@ -27,19 +34,12 @@ std::string HastaNulo(const std::string& c, size_t desde, size_t ancho) {
 }
 
 bool Familiade(unsigned char version, Familia& familia) {
-    switch (version) {
-        case 0x02: case 0x03: case 0x83: case 0x8B:
-            familia = Familia::DBase;
+    for (const VersionLeida& v : kVersionesLeidas)
+        if (v.byte == version) {
+            familia = v.familia;
             return true;
-        case 0x04: case 0x8C:
-            familia = Familia::Nivel7;
-            return true;
-        case 0x30: case 0x31: case 0x32: case 0xF5: case 0xFB:
-            familia = Familia::FoxPro;
-            return true;
-        default:
-            return false;
-    }
+        }
+    return false;
 }
 
 // Code page of a language driver byte (dBase and FoxPro share the numbering); 0 unknown.
@@ -86,18 +86,12 @@ int PaginaDeNombre(const std::string& nombre) {
 // The name, kind, width and decimals of the field descriptor at pos, as the family lays
 // them out (the caller has checked that the whole descriptor is there).
 Campo LeerDescriptor(const std::string& c, size_t pos, Familia familia) {
+    const FormaDescriptores& forma = familia == Familia::Nivel7 ? kDescriptoresNivel7 : kDescriptoresDBase;
     Campo campo;
-    if (familia == Familia::Nivel7) {
-        campo.nombre = HastaNulo(c, pos, 32);
-        campo.tipo = c[pos + 32];
-        campo.longitud = static_cast<int>(Byte(c, pos + 33));
-        campo.decimales = static_cast<int>(Byte(c, pos + 34));
-        return campo;
-    }
-    campo.nombre = HastaNulo(c, pos, 11);
-    campo.tipo = c[pos + 11];
-    campo.longitud = static_cast<int>(Byte(c, pos + 16));
-    campo.decimales = static_cast<int>(Byte(c, pos + 17));
+    campo.nombre = HastaNulo(c, pos, forma.largoNombre);
+    campo.tipo = c[pos + forma.posTipo];
+    campo.longitud = static_cast<int>(Byte(c, pos + forma.posLongitud));
+    campo.decimales = static_cast<int>(Byte(c, pos + forma.posDecimales));
     if (familia == Familia::FoxPro && campo.tipo == 'C') {
         // FoxPro keeps the high byte of a long text width in the decimals byte.
         campo.longitud += campo.decimales * 256;
@@ -109,53 +103,53 @@ Campo LeerDescriptor(const std::string& c, size_t pos, Familia familia) {
 }  // namespace
 
 Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
-    auto danada = [&](const std::string& problema) -> Error {
-        return Error("La tabla «" + ruta + "» está dañada: " + problema + ".");
+    auto danada = [&](std::string_view problema) -> Error {
+        return Error(TipoError::FormatoIncorrecto, Rellenar(mensajes::comun::kTablaDanada, {ruta, problema}));
     };
     const size_t tam = c.size();
-    if (tam == 0) throw danada("el archivo está vacío");
-    if (tam < 32) throw danada("la cabecera está incompleta (el archivo tiene " + std::to_string(tam) + " bytes)");
+    if (tam == 0) throw danada(mensajes::comun::kDanoVacia);
+    if (tam < kCabeceraMinima) throw danada(Rellenar(mensajes::comun::kDanoCabeceraIncompleta, {std::to_string(tam)}));
 
     Cabecera k;
-    k.version = static_cast<unsigned char>(c[0]);
+    k.version = static_cast<unsigned char>(c[kPosVersion]);
     if (!Familiade(k.version, k.familia)) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", k.version);
-        throw Error("La tabla «" + ruta + "» no es una tabla dBase que se sepa leer (versión " + hex + ").");
+        throw Error(TipoError::FormatoIncorrecto, Rellenar(mensajes::comun::kTablaVersionDesconocida, {ruta, hex}));
     }
-    const std::uint32_t filas = Doble(c, 4);
-    k.largoCabecera = static_cast<int>(Palabra(c, 8));
-    k.largoRegistro = static_cast<int>(Palabra(c, 10));
+    const std::uint32_t filas = Doble(c, kPosFilas);
+    k.largoCabecera = static_cast<int>(Palabra(c, kPosLargoCabecera));
+    k.largoRegistro = static_cast<int>(Palabra(c, kPosLargoRegistro));
 
     const bool nivel7 = k.familia == Familia::Nivel7;
-    const size_t inicio = nivel7 ? 68 : 32;
-    const size_t descriptor = nivel7 ? 48 : 32;
+    const FormaDescriptores& forma = nivel7 ? kDescriptoresNivel7 : kDescriptoresDBase;
+    const size_t inicio = forma.inicio;
+    const size_t descriptor = forma.tamano;
     if (static_cast<size_t>(k.largoCabecera) < inicio + 1)
-        throw danada("la longitud de la cabecera (" + std::to_string(k.largoCabecera) + ") es menor que la mínima");
+        throw danada(Rellenar(mensajes::comun::kDanoCabeceraCorta, {std::to_string(k.largoCabecera)}));
     if (static_cast<size_t>(k.largoCabecera) > tam)
-        throw danada("la cabecera declara " + std::to_string(k.largoCabecera) + " bytes y el archivo solo tiene " +
-                     std::to_string(tam));
-    if (k.largoRegistro == 0) throw danada("la longitud de registro es cero");
+        throw danada(
+            Rellenar(mensajes::comun::kDanoCabeceraLarga, {std::to_string(k.largoCabecera), std::to_string(tam)}));
+    if (k.largoRegistro == 0) throw danada(mensajes::comun::kDanoRegistroCero);
 
     // Code page: a level-7 file names its language driver; others carry its byte.
-    int pagina = nivel7 ? PaginaDeNombre(HastaNulo(c, 32, 32)) : 0;
-    if (pagina == 0) pagina = PaginaDeByte(Byte(c, 29));
+    int pagina = nivel7 ? PaginaDeNombre(HastaNulo(c, kPosNombreIdioma, kLargoNombreIdioma)) : 0;
+    if (pagina == 0) pagina = PaginaDeByte(Byte(c, kPosByteIdioma));
     k.paginaCodigos = pagina ? pagina : 1252;
 
     size_t pos = inicio;
     int desplazamiento = 1;
     const size_t fin = static_cast<size_t>(k.largoCabecera);
     for (;;) {
-        if (pos >= fin) throw danada("falta el final de la lista de campos (byte 0x0D)");
-        if (c[pos] == '\x0D') break;
-        if (pos + descriptor > fin) throw danada("falta el final de la lista de campos (byte 0x0D)");
+        if (pos >= fin) throw danada(mensajes::comun::kDanoSinFinDeCampos);
+        if (c[pos] == kFinDeCampos) break;
+        if (pos + descriptor > fin) throw danada(mensajes::comun::kDanoSinFinDeCampos);
         Campo campo = LeerDescriptor(c, pos, k.familia);
         campo.clave = MayusculasAscii(campo.nombre);
         campo.desplazamiento = desplazamiento;
         desplazamiento += campo.longitud;
         if (desplazamiento > k.largoRegistro)
-            throw danada("el campo «" + campo.nombre + "» sale del registro de " + std::to_string(k.largoRegistro) +
-                         " bytes");
+            throw danada(Rellenar(mensajes::comun::kDanoCampoFuera, {campo.nombre, std::to_string(k.largoRegistro)}));
         k.campos.push_back(std::move(campo));
         pos += descriptor;
     }
@@ -164,12 +158,11 @@ Cabecera LeerCabecera(const std::string& ruta, const std::string& c) {
         static_cast<unsigned long long>(k.largoCabecera) + static_cast<unsigned long long>(filas) * k.largoRegistro;
     if (necesario > tam) {
         unsigned long long caben = (tam - k.largoCabecera) / k.largoRegistro;
-        throw danada("la cabecera declara " + std::to_string(filas) + " filas y el archivo solo tiene sitio para " +
-                     std::to_string(caben));
+        throw danada(Rellenar(mensajes::comun::kDanoFilasSinSitio, {std::to_string(filas), std::to_string(caben)}));
     }
     // `long` has 32 bits on Windows: a count it cannot hold is refused, never wrapped.
     if (filas > static_cast<std::uint32_t>(std::numeric_limits<long>::max()))
-        throw danada("la cabecera declara " + std::to_string(filas) + " filas, más de las que se pueden leer");
+        throw danada(Rellenar(mensajes::comun::kDanoDemasiadasFilas, {std::to_string(filas)}));
     k.filas = static_cast<long>(filas);
     return k;
 }
@@ -188,37 +181,38 @@ void FechaDeHoy(unsigned char* destino) {
 }
 
 std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo>& campos) {
-    auto invalida = [&](const std::string& problema) -> Error {
-        return Error("No se puede crear la tabla «" + ruta + "»: " + problema + ".");
+    auto invalida = [&](std::string_view problema) -> Error {
+        return Error(TipoError::Interno, Rellenar(mensajes::comun::kNoSePuedeCrearTabla, {ruta, problema}));
     };
-    if (campos.empty()) throw invalida("no tiene campos");
-    const size_t largoCabecera = 68 + 48 * campos.size() + 1;
-    if (largoCabecera > 0xFFFF) throw invalida("tiene demasiados campos");
+    if (campos.empty()) throw invalida(mensajes::comun::kCrearSinCampos);
+    const FormaDescriptores& forma = kDescriptoresNivel7;
+    const size_t largoCabecera = forma.inicio + forma.tamano * campos.size() + 1;
+    if (largoCabecera > kMaximoDosBytes) throw invalida(mensajes::comun::kCrearDemasiadosCampos);
 
     std::string c(largoCabecera + 1, '\0');
-    c[0] = '\x04';
-    FechaDeHoy(reinterpret_cast<unsigned char*>(&c[1]));
-    c[8] = static_cast<char>(largoCabecera & 0xFF);
-    c[9] = static_cast<char>(largoCabecera >> 8);
+    c[kPosVersion] = static_cast<char>(kVersionNivel7);
+    FechaDeHoy(reinterpret_cast<unsigned char*>(&c[kPosFecha]));
+    PonerPalabra(c, kPosLargoCabecera, largoCabecera);
     const std::string idioma = "DBWINWE0";  // Windows-1252, Western Europe
-    c.replace(32, idioma.size(), idioma);
+    c.replace(kPosNombreIdioma, idioma.size(), idioma);
 
     std::unordered_set<std::string> vistos;
     size_t largoRegistro = 1;
-    size_t pos = 68;
+    size_t pos = forma.inicio;
     for (const DefCampo& d : campos) {
         const std::string nombre = MayusculasAscii(d.nombre);
-        if (nombre.empty()) throw invalida("un campo no tiene nombre");
-        if (nombre.size() > 31) throw invalida("el nombre del campo «" + d.nombre + "» pasa de 31 caracteres");
-        if (nombre.find('\0') != std::string::npos) throw invalida("el nombre del campo «" + d.nombre + "» no es válido");
-        if (!vistos.insert(nombre).second) throw invalida("el campo «" + d.nombre + "» está repetido");
+        if (nombre.empty()) throw invalida(mensajes::comun::kCrearCampoSinNombre);
+        if (nombre.size() >= forma.largoNombre)
+            throw invalida(Rellenar(mensajes::comun::kCrearNombreLargo, {d.nombre}));
+        if (nombre.find('\0') != std::string::npos)
+            throw invalida(Rellenar(mensajes::comun::kCrearNombreNoValido, {d.nombre}));
+        if (!vistos.insert(nombre).second) throw invalida(Rellenar(mensajes::comun::kCrearCampoRepetido, {d.nombre}));
         char tipo = 'C';
         int longitud = 0, decimales = 0;
         switch (d.tipo) {
             case TipoCampo::Texto:
                 if (d.ancho < 1 || d.ancho > 255)
-                    throw invalida("el ancho del campo «" + d.nombre + "» (" + std::to_string(d.ancho) +
-                                   ") no está entre 1 y 255");
+                    throw invalida(Rellenar(mensajes::comun::kCrearAnchoNoValido, {d.nombre, std::to_string(d.ancho)}));
                 longitud = d.ancho;
                 break;
             case TipoCampo::Entero: tipo = 'I'; longitud = 4; break;
@@ -226,17 +220,16 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
             case TipoCampo::Logico: tipo = 'L'; longitud = 1; break;
         }
         c.replace(pos, nombre.size(), nombre);
-        c[pos + 32] = tipo;
-        c[pos + 33] = static_cast<char>(longitud);
-        c[pos + 34] = static_cast<char>(decimales);
+        c[pos + forma.posTipo] = tipo;
+        c[pos + forma.posLongitud] = static_cast<char>(longitud);
+        c[pos + forma.posDecimales] = static_cast<char>(decimales);
         largoRegistro += static_cast<size_t>(longitud);
-        pos += 48;
+        pos += forma.tamano;
     }
-    if (largoRegistro > 0xFFFF) throw invalida("sus campos pasan de 65535 bytes");
-    c[10] = static_cast<char>(largoRegistro & 0xFF);
-    c[11] = static_cast<char>(largoRegistro >> 8);
-    c[pos] = '\x0D';
-    c[pos + 1] = '\x1A';
+    if (largoRegistro > kMaximoDosBytes) throw invalida(mensajes::comun::kCrearRegistroLargo);
+    PonerPalabra(c, kPosLargoRegistro, largoRegistro);
+    c[pos] = kFinDeCampos;
+    c[pos + 1] = kFinDeArchivo;
     return c;
 }
 

@@ -4,7 +4,6 @@
 #include "common/dbf/dbf.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,55 @@ enum class Familia {
     Nivel7,  // dBase level 7: 68-byte header, 48-byte descriptors, ordered big-endian binaries
     FoxPro,  // FoxPro / Visual FoxPro: dBase III descriptors, little-endian binaries
 };
+
+// Every version byte (byte 0 of the file) that the engine reads, with its family. The
+// engine accepts exactly these; dbf.h describes them by family.
+struct VersionLeida {
+    unsigned char byte;
+    Familia familia;
+};
+inline constexpr VersionLeida kVersionesLeidas[] = {
+    {0x02, Familia::DBase},  {0x03, Familia::DBase},  {0x83, Familia::DBase},  {0x8B, Familia::DBase},
+    {0x04, Familia::Nivel7}, {0x8C, Familia::Nivel7},
+    {0x30, Familia::FoxPro}, {0x31, Familia::FoxPro}, {0x32, Familia::FoxPro}, {0xF5, Familia::FoxPro},
+    {0xFB, Familia::FoxPro},
+};
+// The version byte of the tables the engine writes.
+inline constexpr unsigned char kVersionNivel7 = 0x04;
+
+// Where the parts of the file header lie, in bytes from the start of the file. Numbers
+// are stored little-endian.
+inline constexpr size_t kPosVersion = 0;         // 1 byte
+inline constexpr size_t kPosFecha = 1;           // 3 bytes: year - 1900, month, day of the last change
+inline constexpr size_t kPosFilas = 4;           // 4 bytes: the record count
+inline constexpr size_t kPosLargoCabecera = 8;   // 2 bytes: bytes before the first record
+inline constexpr size_t kPosLargoRegistro = 10;  // 2 bytes: bytes per record, deletion flag included
+inline constexpr size_t kPosByteIdioma = 29;     // dBase III/IV and FoxPro: the language driver byte
+inline constexpr size_t kPosNombreIdioma = 32;   // level 7: the language driver name
+inline constexpr size_t kLargoNombreIdioma = 32;
+// The bytes that change as rows are written: version, date and record count.
+inline constexpr size_t kLargoInicioCabecera = 8;
+// The shortest header there is (dBase III/IV), before its field descriptors.
+inline constexpr size_t kCabeceraMinima = 32;
+// The largest value of the two-byte lengths (header, record).
+inline constexpr size_t kMaximoDosBytes = 0xFFFF;
+
+// Where the field descriptors start and how each is laid out, by family.
+struct FormaDescriptores {
+    size_t inicio;       // offset of the first descriptor in the file
+    size_t tamano;       // bytes per descriptor
+    size_t largoNombre;  // the name, NUL-padded, at the descriptor's start
+    size_t posTipo;      // the kind letter
+    size_t posLongitud;  // the width in bytes
+    size_t posDecimales;
+};
+inline constexpr FormaDescriptores kDescriptoresDBase{32, 32, 11, 11, 16, 17};  // FoxPro too
+inline constexpr FormaDescriptores kDescriptoresNivel7{68, 48, 32, 32, 33, 34};
+
+inline constexpr char kFinDeCampos = '\x0D';    // ends the list of field descriptors
+inline constexpr char kFinDeArchivo = '\x1A';   // follows the last record
+inline constexpr char kFilaBorrada = '*';       // a record's first byte: deleted
+inline constexpr char kFilaViva = ' ';          // a record's first byte: not deleted
 
 struct Campo {
     std::string nombre;    // as stored

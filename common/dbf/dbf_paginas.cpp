@@ -3,7 +3,6 @@
 #include "common/dbf/dbf_formato.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <map>
 #include <mutex>

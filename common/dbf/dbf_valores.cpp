@@ -2,9 +2,12 @@
 #include "common/dbf/dbf_formato.h"
 
 #include "common/error.h"
+#include "common/mensajes.h"
+#include "common/texto.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -13,8 +16,11 @@ namespace ph::dbf {
 
 namespace {
 
-std::string Nombres(const Contexto& ctx) {
-    return "del campo «" + ctx.campo.nombre + "» de la tabla «" + ctx.ruta + "»";
+std::string Nombres(const Contexto& ctx) { return Rellenar(mensajes::comun::kDelCampo, {ctx.campo.nombre, ctx.ruta}); }
+
+// A value that does not fit its field or is not of its type.
+[[noreturn]] void NoValido(std::string_view plantilla, std::initializer_list<std::string_view> valores) {
+    throw Error(TipoError::DatoNoValido, Rellenar(plantilla, valores));
 }
 
 bool EsBlanco(char c) { return c == ' ' || c == '\0'; }
@@ -112,8 +118,7 @@ bool FormatoFijo(double v, int ancho, int decimales, std::string& salida) {
 long long EnteroParaCampo(const Contexto& ctx, const Valor& v, long long minimo, long long maximo) {
     long long n = ComoEntero(ctx, v);
     if (n < minimo || n > maximo)
-        throw Error("El valor " + std::to_string(n) + " no cabe en el campo «" + ctx.campo.nombre +
-                    "» de la tabla «" + ctx.ruta + "».");
+        NoValido(mensajes::comun::kValorNoCabeEnCampo, {std::to_string(n), ctx.campo.nombre, ctx.ruta});
     return n;
 }
 
@@ -160,8 +165,7 @@ void NumeroComoTexto(const Contexto& ctx, char* p, const Valor& valor) {
         cabe = FormatoFijo(ComoReal(ctx, valor), n, campo.decimales, t);
     }
     if (!cabe)
-        throw Error("El valor " + ComoTexto(valor) + " no cabe en el campo «" + campo.nombre + "» de la tabla «" +
-                    ctx.ruta + "».");
+        NoValido(mensajes::comun::kValorNoCabeEnCampo, {ComoTexto(valor), campo.nombre, ctx.ruta});
     std::memcpy(p, t.data(), t.size());
 }
 
@@ -170,7 +174,7 @@ void FechaComoTexto(const Contexto& ctx, char* p, const Valor& valor) {
     std::string t = ComoTexto(valor);
     bool digitos = t.size() == 8;
     for (char c : t) digitos = digitos && c >= '0' && c <= '9';
-    if (!digitos) throw Error("El valor «" + t + "» no es una fecha (AAAAMMDD) " + Nombres(ctx) + ".");
+    if (!digitos) NoValido(mensajes::comun::kValorNoEsFecha, {t, Nombres(ctx)});
     std::memcpy(p, t.data(), std::min<size_t>(8, static_cast<size_t>(ctx.campo.longitud)));
 }
 
@@ -179,7 +183,7 @@ long long DiezmilesimasParaCampo(const Contexto& ctx, const Valor& valor) {
     long long v;
     if (valor.clase == Valor::Moneda) v = valor.entero;
     else if (!Redondear(ComoReal(ctx, valor) * 10000.0, v))
-        throw Error("El valor " + ComoTexto(valor) + " no cabe " + Nombres(ctx) + ".");
+        NoValido(mensajes::comun::kValorNoCabe, {ComoTexto(valor), Nombres(ctx)});
     return v;
 }
 
@@ -320,8 +324,8 @@ void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor
             break;
     }
     if (campo.tipo != 'C')
-        throw Error("No se sabe escribir en el campo «" + campo.nombre + "» (tipo " + std::string(1, campo.tipo) +
-                    ") de la tabla «" + ctx.ruta + "».");
+        throw Error(TipoError::FormatoIncorrecto,
+                    Rellenar(mensajes::comun::kCampoNoSeEscribe, {campo.nombre, std::string(1, campo.tipo), ctx.ruta}));
     std::string t = pagina.DeUtf8(ComoTexto(valor), static_cast<size_t>(n));
     std::memcpy(p, t.data(), t.size());
     std::memset(p + t.size(), ' ', static_cast<size_t>(n) - t.size());
@@ -359,7 +363,7 @@ long long ComoEntero(const Contexto& ctx, const Valor& v) {
         case Valor::Logico: return v.logico ? 1 : 0;
         case Valor::Texto:
             if (LeerEntero(v.texto, n)) return n;
-            throw Error("El valor «" + v.texto + "» " + Nombres(ctx) + " no es un número entero.");
+            NoValido(mensajes::comun::kValorNoEsEntero, {v.texto, Nombres(ctx)});
         case Valor::Real:
             if (Redondear(v.real, n)) return n;
             break;
@@ -367,7 +371,7 @@ long long ComoEntero(const Contexto& ctx, const Valor& v) {
             if (Redondear(static_cast<double>(v.entero) / 10000.0, n)) return n;
             break;
     }
-    throw Error("El valor " + ComoTexto(v) + " " + Nombres(ctx) + " no cabe en un número entero.");
+    NoValido(mensajes::comun::kValorNoCabeEnEntero, {ComoTexto(v), Nombres(ctx)});
 }
 
 double ComoReal(const Contexto& ctx, const Valor& v) {
@@ -380,7 +384,7 @@ double ComoReal(const Contexto& ctx, const Valor& v) {
         case Valor::Moneda: return static_cast<double>(v.entero) / 10000.0;
         case Valor::Texto:
             if (LeerReal(v.texto, d)) return d;
-            throw Error("El valor «" + v.texto + "» " + Nombres(ctx) + " no es un número.");
+            NoValido(mensajes::comun::kValorNoEsNumero, {v.texto, Nombres(ctx)});
     }
     return 0;
 }
@@ -399,7 +403,7 @@ bool ComoLogico(const Contexto& ctx, const Valor& v) {
                 case 'F': case 'f': case 'N': case 'n': return false;
                 default: break;
             }
-            throw Error("El valor «" + v.texto + "» " + Nombres(ctx) + " no es un valor lógico.");
+            NoValido(mensajes::comun::kValorNoEsLogico, {v.texto, Nombres(ctx)});
     }
     return false;
 }

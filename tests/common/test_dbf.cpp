@@ -11,11 +11,15 @@
 #include <windows.h>
 
 #include "common/texto.h"
+#else
+#include <sys/stat.h>
 #endif
 
 #include <ostream>
 
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <functional>
 #include <ctime>
 #include <filesystem>
@@ -48,12 +52,14 @@ testing::AssertionResult Contiene(const std::string& texto, std::initializer_lis
     return testing::AssertionSuccess();
 }
 
-// The message of the Error that f throws; fails the test when none is thrown.
+// The message of the Error that f throws, checking that its kind is tipo; fails the test
+// when none is thrown.
 template <typename F>
-std::string MensajeDeError(F&& f) {
+std::string MensajeDeError(TipoError tipo, F&& f) {
     try {
         f();
     } catch (const Error& e) {
+        EXPECT_EQ(e.Tipo(), tipo) << e.what();
         return e.what();
     }
     ADD_FAILURE() << "no se lanzó ph::Error";
@@ -228,15 +234,15 @@ TEST_F(Dbf, TextoQueNoEsNumeroDaErrorConArchivoCampoYValor) {
     TablaDbf t;
     t.Abrir(ruta);
     Filas(t, {"lunes"});
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.AsInteger("CODIGO"); }), {ruta, "CODIGO", "lunes"}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.AsFloat("codigo"); }), {ruta, "CODIGO", "lunes"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.AsInteger("CODIGO"); }), {ruta, "CODIGO", "lunes"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.AsFloat("codigo"); }), {ruta, "CODIGO", "lunes"}));
     t.Edit();
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.SetString("NUMERO", "12a"); }), {ruta, "NUMERO", "12a"}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.SetString("HORAS", "dos"); }), {ruta, "HORAS", "dos"}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.SetInteger("NUMERO", 1LL << 40); }), {ruta, "NUMERO"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetString("NUMERO", "12a"); }), {ruta, "NUMERO", "12a"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetString("HORAS", "dos"); }), {ruta, "HORAS", "dos"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetInteger("NUMERO", 1LL << 40); }), {ruta, "NUMERO"}));
     // All zero bytes mean a blank integer: the smallest 32-bit number has no room.
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.SetInteger("NUMERO", -2147483648LL); }), {ruta, "NUMERO"}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.SetFloat("HORAS", 1e18); }), {ruta, "HORAS"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetInteger("NUMERO", -2147483648LL); }), {ruta, "NUMERO"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetFloat("HORAS", 1e18); }), {ruta, "HORAS"}));
     t.SetFloat("HORAS", 1e12);  // fewer decimals make room
     EXPECT_EQ(t.AsFloat("HORAS"), 1e12);
 }
@@ -250,8 +256,8 @@ TEST_F(Dbf, NombresDeCampoSinMirarMayusculasYLosDesconocidosSonError) {
     EXPECT_EQ(t.AsString("Codigo"), "x");
     EXPECT_TRUE(t.TieneCampo("nombre"));
     EXPECT_FALSE(t.TieneCampo("NOMBRES"));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.AsString("DNI"); }), {ruta, "DNI"}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Locate("CODIGO;DNI", std::vector<std::string>{"x", "y"}); }), {ruta, "DNI"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.AsString("DNI"); }), {ruta, "DNI"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.Locate("CODIGO;DNI", std::vector<std::string>{"x", "y"}); }), {ruta, "DNI"}));
 }
 
 struct CasoTexto {
@@ -352,6 +358,33 @@ TEST_F(Dbf, PaginaDeCodigosPorElByteDeIdiomaOElNombreDelControlador) {
     }
 }
 
+// The version byte decides whether a file is read: exactly these are (dBase III/IV and
+// FoxPro laid out as dBase III, level 7 in its own layout); any other byte is refused as a
+// format that is not read, naming the byte.
+TEST_F(Dbf, SoloSeLeenLasVersionesConocidas) {
+    const std::set<int> leidas = {0x02, 0x03, 0x83, 0x8B, 0x04, 0x8C, 0x30, 0x31, 0x32, 0xF5, 0xFB};
+    const std::string nivel7 = LeerArchivo(ruta);
+    for (int v = 0; v < 256; ++v) {
+        std::string contenido = (v == 0x04 || v == 0x8C) ? nivel7 : TablaDBaseIII(0x03, "ab");
+        contenido[0] = static_cast<char>(v);
+        EscribirArchivo(ruta, contenido);
+        TablaDbf t;
+        if (leidas.count(v)) {
+            EXPECT_NO_THROW(t.Abrir(ruta)) << v;
+            continue;
+        }
+        try {
+            t.Abrir(ruta);
+            ADD_FAILURE() << "se leyó la versión " << v;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Tipo(), TipoError::FormatoIncorrecto) << v;
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", v);
+            EXPECT_TRUE(Contiene(e.what(), {ruta, std::string("versión ") + hex})) << v;
+        }
+    }
+}
+
 // FoxPro keeps a text field wider than 255 bytes as its width's low byte in the length
 // byte and its high byte in the decimals byte: NOTA C 300 is stored as 44 and 1.
 TEST_F(Dbf, UnTextoFoxProDeMasDe255SeLeeYSeEscribeEntero) {
@@ -405,7 +438,7 @@ TEST_F(Dbf, DeletePasaALaFilaSiguienteOALaAnterior) {
     EXPECT_TRUE(t.Eof());
     EXPECT_EQ(t.RecNo(), 0);
     EXPECT_EQ(t.RecordCount(), 0);
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Delete(); }), {ruta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.Delete(); }), {ruta}));
     t.Cerrar();
     t.Abrir(ruta);
     EXPECT_TRUE(t.Eof());
@@ -485,8 +518,8 @@ TEST_F(Dbf, LosCambiosPendientesSeResuelvenComoEnLasTablasDeLaPlataforma) {
     t.SetString("CODIGO", "C");
     t.Delete();  // deleting the row being appended drops it
     EXPECT_EQ(t.RecordCount(), 2);
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Post(); }), {ruta}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.SetString("CODIGO", "x"); }), {ruta, "CODIGO"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.Post(); }), {ruta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.SetString("CODIGO", "x"); }), {ruta, "CODIGO"}));
     t.Append();
     t.SetString("CODIGO", "D");
     t.Cerrar();  // posts it
@@ -511,7 +544,7 @@ TEST_F(Dbf, UnaTablaMovidaSigueFuncionando) {
     TablaDbf b(std::move(a));
     Filas(b, {"B"});
     EXPECT_FALSE(a.Activa());
-    EXPECT_THROW(a.First(), Error);
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { a.First(); }), {"otro objeto"}));
     TablaDbf c;
     c = std::move(b);
     EXPECT_EQ(Codigos(c), (std::vector<std::string>{"A", "B"}));
@@ -548,7 +581,7 @@ TEST_F(Dbf, LocateHallaLaPrimeraCoincidenciaEnElOrdenGuardado) {
         EXPECT_EQ(t.Locate(c.campos, c.valores), c.recno != 0) << c.campos;
         EXPECT_EQ(t.RecNo(), c.recno ? c.recno : 2) << c.campos;  // not found: the row stays
     }
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Locate("CODIGO;NOMBRE", std::vector<std::string>{"A"}); }), {ruta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.Locate("CODIGO;NOMBRE", std::vector<std::string>{"A"}); }), {ruta}));
 }
 
 TEST_F(Dbf, LocateSigueEdicionesBorradosAltasYPack) {
@@ -612,8 +645,9 @@ TEST_F(Dbf, UnIndiceDeDosCamposSigueLoQueCambiaYNoLoQueNo) {
     ASSERT_TRUE(t.Locate("CODIGO;NUMERO", Valores("A", "7")));
     EXPECT_EQ(t.RecNo(), 1);
     EXPECT_FALSE(t.Locate("CODIGO;NUMERO", Valores("B", "7")));
-    EXPECT_THROW(t.Locate("CODIGO;NUMEROS", Valores("A", "7")), Error);
-    EXPECT_THROW(t.AsString("CODIG"), Error);
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.Locate("CODIGO;NUMEROS", Valores("A", "7")); }),
+                         {ruta, "NUMEROS"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.AsString("CODIG"); }), {ruta, "CODIG"}));
 }
 
 TEST_F(Dbf, MuchasFilasMuchasBusquedas) {
@@ -682,7 +716,7 @@ TEST_P(DbfFallos, UnaEscrituraFallidaDejaUnaTablaValida) {
         t.Cerrar();
         t.Abrir(ruta, false);
         TablaDbf::FallarTrasEscrituras(GetParam());
-        std::string mensaje = MensajeDeError([&] {
+        std::string mensaje = MensajeDeError(TipoError::NoSePuedeEscribir, [&] {
             t.First();
             t.Edit();
             t.SetString("NOMBRE", "editada");
@@ -733,7 +767,7 @@ TEST_F(Dbf, UnCierreFallidoSueltaIgualmenteElArchivo) {
     t.Abrir(ruta);
     Filas(t, {"C"});
     TablaDbf::FallarTrasEscrituras(1);  // the new row is written, the header is not
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Cerrar(); }), {ruta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeEscribir, [&] { t.Cerrar(); }), {ruta}));
     EXPECT_FALSE(t.Activa());
     t.Abrir(ruta);  // exclusive: nobody holds it any more
     EXPECT_EQ(Codigos(t), (std::vector<std::string>{"A", "B"}));
@@ -749,7 +783,7 @@ TEST_F(Dbf, UnPackFallidoDejaElArchivoComoEstaba) {
     const std::string antes = LeerArchivo(ruta);
     t.Abrir(ruta);
     TablaDbf::FallarTrasEscrituras(0);
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Pack(); }), {ruta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeEscribir, [&] { t.Pack(); }), {ruta}));
 #ifdef _WIN32
     t.Cerrar();  // Windows lets nobody read a table held for exclusive use, this process neither
     EXPECT_EQ(LeerArchivo(ruta), antes);
@@ -796,7 +830,7 @@ TEST_F(Dbf, CrearRechazaListasDeCamposQueNoPuedeGuardar) {
     };
     for (const auto& campos : malas) {
         std::string otra = carpeta / "OTRA.DBF";
-        EXPECT_TRUE(Contiene(MensajeDeError([&] { TablaDbf::Crear(otra, campos); }), {otra}));
+        EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { TablaDbf::Crear(otra, campos); }), {otra}));
         EXPECT_FALSE(std::filesystem::exists(RutaNativa(otra)));
     }
 }
@@ -806,13 +840,79 @@ TEST_F(Dbf, CrearRechazaListasDeCamposQueNoPuedeGuardar) {
 TEST_F(Dbf, CarpetaOArchivoQueFaltaDaErrorConSuNombre) {
     TablaDbf t;
     const std::string sinCarpeta = carpeta / "no/existe/PROFT.DBF";
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Abrir(sinCarpeta); }), {carpeta / "no/existe/", sinCarpeta}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { TablaDbf::Crear(sinCarpeta, kCampos); }), {sinCarpeta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinCarpeta); }), {carpeta / "no/existe/", sinCarpeta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { TablaDbf::Crear(sinCarpeta, kCampos); }), {sinCarpeta}));
     const std::string sinArchivo = carpeta / "SOLUC.DBF";
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Abrir(sinArchivo); }), {"No existe la tabla", sinArchivo}));
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Abrir(carpeta.ruta()); }), {carpeta.ruta()}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinArchivo); }), {"No existe la tabla", sinArchivo}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(carpeta.ruta()); }), {carpeta.ruta()}));
     EXPECT_FALSE(t.Activa());
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { t.First(); }), {"no está abierta"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.First(); }), {"no está abierta"}));
+}
+
+// What each way of failing to open, create or write a table says, and its kind: a table
+// or folder that is not there, or something else in its place, cannot be read; a field of
+// a kind the engine does not write is a format it cannot handle.
+TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
+    const std::string sinCarpeta = carpeta / "no/PROFT.DBF";
+    const std::string subcarpeta = carpeta / "SUB.DBF";
+    std::filesystem::create_directory(RutaNativa(subcarpeta));
+#ifndef _WIN32
+    const std::string tuberia = carpeta / "FIFO.DBF";
+    ASSERT_EQ(mkfifo(tuberia.c_str(), 0600), 0);
+#endif
+    // A dBase III table with a memo field NOTA (M, 10 bytes) and one row.
+    std::string memo(32, '\0');
+    memo[0] = '\x03';
+    memo[4] = 1;
+    memo[8] = 32 + 32 + 1;
+    memo[10] = 1 + 10;
+    std::string d(32, '\0');
+    d.replace(0, 4, "NOTA");
+    d[11] = 'M';
+    d[16] = 10;
+    const std::string conMemo = carpeta / "MEMO.DBF";
+    EscribirArchivo(conMemo, memo + d + "\x0D" + " " + std::string(10, ' ') + "\x1A");
+
+    struct Caso {
+        const char* nombre;
+        std::function<void()> hacer;
+        TipoError tipo;
+        std::string mensaje;  // empty where the system's words make it differ
+    };
+    TablaDbf t;
+    const Caso casos[] = {
+        {"abrir una tabla que falta", [&] { t.Abrir(carpeta / "SOLUC.DBF"); }, TipoError::NoSePuedeLeer,
+         "No existe la tabla «" + carpeta / "SOLUC.DBF" + "»."},
+        {"abrir en una carpeta que falta", [&] { t.Abrir(sinCarpeta); }, TipoError::NoSePuedeLeer,
+         "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
+        {"crear en una carpeta que falta", [&] { TablaDbf::Crear(sinCarpeta, kCampos); }, TipoError::NoSePuedeLeer,
+         "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
+#ifdef _WIN32
+        {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer, ""},
+#else
+        {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer,
+         "«" + subcarpeta + "» es una carpeta, no una tabla."},
+        {"crear sobre una carpeta", [&] { TablaDbf::Crear(subcarpeta, kCampos); }, TipoError::NoSePuedeLeer,
+         "«" + subcarpeta + "» es una carpeta, no una tabla."},
+        {"abrir una tubería", [&] { t.Abrir(tuberia); }, TipoError::NoSePuedeLeer,
+         "«" + tuberia + "» no es un archivo de tabla."},
+        {"crear sobre una tubería", [&] { TablaDbf::Crear(tuberia, kCampos); }, TipoError::NoSePuedeLeer,
+         "«" + tuberia + "» no es un archivo de tabla."},
+#endif
+        {"escribir en un campo memo",
+         [&] {
+             t.Abrir(conMemo);
+             t.Edit();
+             t.SetString("NOTA", "x");
+         },
+         TipoError::FormatoIncorrecto, "No se sabe escribir en el campo «NOTA» (tipo M) de la tabla «" + conMemo + "»."},
+    };
+    for (const Caso& c : casos) {
+        const std::string m = MensajeDeError(c.tipo, c.hacer);
+        if (!c.mensaje.empty()) EXPECT_EQ(m, c.mensaje) << c.nombre;
+        else EXPECT_TRUE(Contiene(m, {subcarpeta})) << c.nombre;
+        t.Cerrar();
+    }
 }
 
 struct CasoDanado {
@@ -839,7 +939,7 @@ TEST_P(DbfDanado, SeRechazaConUnMensajeClaro) {
     GetParam().estropear(c);
     EscribirArchivo(ruta, c);
     TablaDbf t;
-    std::string mensaje = MensajeDeError([&] { t.Abrir(ruta); });
+    std::string mensaje = MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.Abrir(ruta); });
     EXPECT_TRUE(Contiene(mensaje, {ruta, GetParam().problema}));
     EXPECT_FALSE(t.Activa());
     // The file was let go: it can be opened for exclusive use again once repaired.
@@ -868,6 +968,7 @@ INSTANTIATE_TEST_SUITE_P(
 // read.
 struct Lectura {
     std::string error;
+    TipoError tipo = TipoError::Interno;  // of the error, when there was one
     long filas = 0;
 };
 Lectura LeerTodo(const std::string& ruta) {
@@ -889,6 +990,7 @@ Lectura LeerTodo(const std::string& ruta) {
         if (!campos.empty()) t.Locate(campos[0].nombre, "A");
     } catch (const Error& e) {
         r.error = e.what();
+        r.tipo = e.Tipo();
         if (r.error.empty()) r.error = "(un error sin mensaje)";
     }
     return r;
@@ -918,6 +1020,7 @@ TEST_F(Dbf, NingunDanoEnCabeceraOLongitudSaleDeLosLimites) {
         } else {
             ++rechazadas;
             EXPECT_NE(l.error.find("«" + otra + "»"), std::string::npos) << dano << ": " << l.error;
+            EXPECT_EQ(l.tipo, TipoError::FormatoIncorrecto) << dano << ": " << l.error;
         }
     };
     probar(bueno, "ninguno", false);
@@ -949,13 +1052,13 @@ TEST_F(Dbf, OtroProcesoQueLaRetieneImpideAbrirla) {
         ArchivoRetenido otro(ruta, c.suya);
         TablaDbf t;
         if (c.falla) {
-            EXPECT_TRUE(Contiene(MensajeDeError([&] { t.Abrir(ruta, c.exclusivo); }), {ruta, "en uso"}));
+            EXPECT_TRUE(Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { t.Abrir(ruta, c.exclusivo); }), {ruta, "en uso"}));
         } else {
             EXPECT_NO_THROW(t.Abrir(ruta, c.exclusivo));
         }
     }
     ArchivoRetenido otro(ruta, Retencion::Compartida);
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { TablaDbf::Crear(ruta, kCampos); }), {ruta, "en uso"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { TablaDbf::Crear(ruta, kCampos); }), {ruta, "en uso"}));
 }
 
 #ifdef _WIN32
@@ -979,8 +1082,8 @@ TEST_F(Dbf, UnaTablaRetenidaSeRechazaConElTextoDelSistema) {
     ArchivoRetenido otro(ruta, Retencion::Exclusiva);
     const std::string frase = "La tabla «" + ruta + "» está en uso por otro programa.";
     TablaDbf t;
-    for (const std::string& m : {MensajeDeError([&] { t.Abrir(ruta, true); }),
-                                 MensajeDeError([&] { TablaDbf::Crear(ruta, kCampos); })}) {
+    for (const std::string& m : {MensajeDeError(TipoError::TablaEnUso, [&] { t.Abrir(ruta, true); }),
+                                 MensajeDeError(TipoError::TablaEnUso, [&] { TablaDbf::Crear(ruta, kCampos); })}) {
         EXPECT_EQ(m.substr(0, frase.size()), frase) << m;
 #ifdef _WIN32
         const std::string sistema = TextoDeWindows(ERROR_SHARING_VIOLATION);
@@ -996,7 +1099,7 @@ TEST_F(Dbf, ElUsoExclusivoDetieneTambienAOtrasTablasDelMismoProceso) {
     TablaDbf a;
     a.Abrir(ruta, true);
     TablaDbf b;
-    EXPECT_TRUE(Contiene(MensajeDeError([&] { b.Abrir(ruta, false); }), {ruta, "en uso"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { b.Abrir(ruta, false); }), {ruta, "en uso"}));
     a.Cerrar();
     b.Abrir(ruta, false);
     TablaDbf c;

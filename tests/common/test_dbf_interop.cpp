@@ -492,6 +492,7 @@ TEST_F(Python, LasFechasYLaMonedaQueEscribimosSeLeenIgual) {
         t.Post();
         ADD_FAILURE() << "una fecha que no es AAAAMMDD se ha escrito";
     } catch (const ph::Error& e) {
+        EXPECT_EQ(e.Tipo(), ph::TipoError::DatoNoValido);
         EXPECT_EQ(std::string(e.what()),
                   "El valor «31/12/1999» no es una fecha (AAAAMMDD) del campo «FECHA» de la tabla «" + ruta + "».");
     }

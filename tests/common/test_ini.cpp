@@ -103,6 +103,7 @@ TEST(ArchivoIni, CarpetaQueNoExisteDaErrorConElNombre) {
         EscribirIni(ruta, "Transformadores", "Transformado", "1");
         FAIL() << "no error";
     } catch (const Error& e) {
+        EXPECT_EQ(e.Tipo(), TipoError::NoSePuedeEscribir) << e.what();
         EXPECT_NE(std::string(e.what()).find(ruta), std::string::npos) << e.what();
     }
     EXPECT_EQ(LeerIni(ruta, "Transformadores", "Transformado"), std::nullopt);

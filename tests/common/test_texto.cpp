@@ -77,11 +77,17 @@ TEST(Texto, EnteroDeTexto) {
     EXPECT_EQ(EnteroDeTexto("08"), 8);
     EXPECT_EQ(EnteroDeTexto("-5"), -5);
     for (const char* malo : {"", " ", "8:", "x1", "1 ", "99999999999"}) {
-        EXPECT_THROW(EnteroDeTexto(malo), Error) << malo;
+        try {
+            EnteroDeTexto(malo);
+            ADD_FAILURE() << "se leyó «" << malo << "»";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Tipo(), TipoError::DatoNoValido) << malo;
+        }
     }
     try {
         EnteroDeTexto("8:");
     } catch (const Error& e) {
+        EXPECT_EQ(e.Tipo(), TipoError::DatoNoValido);
         EXPECT_NE(std::string(e.what()).find("8:"), std::string::npos);
     }
 }

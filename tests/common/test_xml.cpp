@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -415,6 +416,7 @@ TEST_P(GuardadoFallido, AvisaConElNombreYNoDejaTemporales) {
         doc.Guardar(destino);
         FAIL() << "no error";
     } catch (const Error& e) {
+        EXPECT_EQ(e.Tipo(), TipoError::NoSePuedeEscribir) << e.what();
         EXPECT_NE(std::string(e.what()).find(destino), std::string::npos) << e.what();
     }
     EXPECT_FALSE(QuedaTemporal(tmp.ruta()));
@@ -431,11 +433,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, GuardadoFallido,
 TEST(DocumentoXml, UnDocumentoSinRaizNoSeGuarda) {
     CarpetaTemporal tmp;
     DocumentoXml vacio;
-    EXPECT_THROW(vacio.Guardar(tmp / "a.xml"), Error);
+    // No root is the caller's fault, not the file's: an internal error.
+    const auto tipoAlGuardar = [](const DocumentoXml& d, const std::string& ruta) -> std::optional<TipoError> {
+        try {
+            d.Guardar(ruta);
+        } catch (const Error& e) {
+            return e.Tipo();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(tipoAlGuardar(vacio, tmp / "a.xml"), TipoError::Interno);
     DocumentoXml doc;
     ASSERT_TRUE(doc.Cargar(Fixture("secciones.xml")));
     doc.QuitarRaiz();
-    EXPECT_THROW(doc.Guardar(tmp / "b.xml"), Error);
+    EXPECT_EQ(tipoAlGuardar(doc, tmp / "b.xml"), TipoError::Interno);
     EXPECT_FALSE(std::filesystem::exists(RutaNativa(tmp / "a.xml")));
     EXPECT_FALSE(std::filesystem::exists(RutaNativa(tmp / "b.xml")));
     EXPECT_FALSE(QuedaTemporal(tmp.ruta()));
