@@ -25,8 +25,6 @@ enum class TipoError {
 class Error : public std::runtime_error {
 public:
     Error(TipoError tipo, const std::string& mensaje) : std::runtime_error(mensaje), tipo_(tipo) {}
-    // Transitional: until every throw names its kind, an unnamed one is internal.
-    explicit Error(const std::string& mensaje) : Error(TipoError::Interno, mensaje) {}
     TipoError Tipo() const { return tipo_; }
 
 private:

@@ -78,6 +78,18 @@ void ContarEscritura(const std::string& ruta) {
     ErrorAlEscribir(ruta, Rellenar(mensajes::comun::kNoSePuedeCrearAlLado, {f.causa}), f.codigo);
 }
 
+// Creating a table writes it: whatever keeps its place from being opened or made (a
+// missing folder, a folder or a pipe under its name) is a failed write.
+template <class F>
+void ComoEscritura(F&& hacer) {
+    try {
+        hacer();
+    } catch (const Error& e) {
+        if (e.Tipo() != TipoError::NoSePuedeLeer) throw;
+        throw Error(TipoError::NoSePuedeEscribir, e.what());
+    }
+}
+
 void BorrarTemporal(const std::string& temporal) {
     std::error_code ec;
     std::filesystem::remove(RutaNativa(temporal), ec);
@@ -155,19 +167,21 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
 }
 
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
-    // Windows replaces no file that another program has open: look first, so that the
-    // message names the table in use rather than the rename.
-    HANDLE viejo = AbrirManejador(ruta, true, GENERIC_READ, OPEN_EXISTING);
-    if (viejo == INVALID_HANDLE_VALUE) {
-        DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
-        if (e == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, Codigo(e), e);
-    } else {
-        CloseHandle(viejo);
-    }
-    std::string temporal;
-    Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal);
-    nuevo.PonerEnLugarDe(temporal);
+    ComoEscritura([&] {
+        // Windows replaces no file that another program has open: look first, so that the
+        // message names the table in use rather than the rename.
+        HANDLE viejo = AbrirManejador(ruta, true, GENERIC_READ, OPEN_EXISTING);
+        if (viejo == INVALID_HANDLE_VALUE) {
+            DWORD e = GetLastError();
+            if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
+            if (e == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, Codigo(e), e);
+        } else {
+            CloseHandle(viejo);
+        }
+        std::string temporal;
+        Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal);
+        nuevo.PonerEnLugarDe(temporal);
+    });
 }
 
 bool Archivo::Borrar(const std::string& ruta) { return DeleteFileW(RutaNativa(ruta).c_str()) != 0; }
@@ -280,30 +294,32 @@ Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
 }
 
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
-    // An existing file is held under an exclusive lock until the new one takes its name,
-    // and lends it its rights. O_NONBLOCK: a named pipe in its place must not hang us.
-    Archivo viejo;
-    viejo.ruta_ = ruta;
-    mode_t modo;
-    if (int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) {
-        viejo.fd_ = fd;
-        struct stat st;
-        if (fstat(fd, &st) != 0) ErrorAlAbrir(ruta, UltimoError());
-        if (S_ISDIR(st.st_mode)) EsCarpeta(ruta);
-        if (!S_ISREG(st.st_mode)) NoEsArchivo(ruta);
-        if (!Bloquear(fd, true)) EnUso(ruta);
-        modo = st.st_mode & 07777;
-    } else if (errno == ENOENT || errno == EACCES) {
-        const mode_t mascara = ::umask(022);
-        ::umask(mascara);
-        modo = 0666 & ~mascara;
-    } else {
-        ErrorAlAbrir(ruta, UltimoError());
-    }
+    ComoEscritura([&] {
+        // An existing file is held under an exclusive lock until the new one takes its name,
+        // and lends it its rights. O_NONBLOCK: a named pipe in its place must not hang us.
+        Archivo viejo;
+        viejo.ruta_ = ruta;
+        mode_t modo;
+        if (int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); fd >= 0) {
+            viejo.fd_ = fd;
+            struct stat st;
+            if (fstat(fd, &st) != 0) ErrorAlAbrir(ruta, UltimoError());
+            if (S_ISDIR(st.st_mode)) EsCarpeta(ruta);
+            if (!S_ISREG(st.st_mode)) NoEsArchivo(ruta);
+            if (!Bloquear(fd, true)) EnUso(ruta);
+            modo = st.st_mode & 07777;
+        } else if (errno == ENOENT || errno == EACCES) {
+            const mode_t mascara = ::umask(022);
+            ::umask(mascara);
+            modo = 0666 & ~mascara;
+        } else {
+            ErrorAlAbrir(ruta, UltimoError());
+        }
 
-    std::string temporal;
-    Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal, modo);
-    nuevo.PonerEnLugarDe(temporal);
+        std::string temporal;
+        Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal, modo);
+        nuevo.PonerEnLugarDe(temporal);
+    });
 }
 
 bool Archivo::Borrar(const std::string& ruta) {

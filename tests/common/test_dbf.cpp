@@ -841,7 +841,7 @@ TEST_F(Dbf, CarpetaOArchivoQueFaltaDaErrorConSuNombre) {
     TablaDbf t;
     const std::string sinCarpeta = carpeta / "no/existe/PROFT.DBF";
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinCarpeta); }), {carpeta / "no/existe/", sinCarpeta}));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { TablaDbf::Crear(sinCarpeta, kCampos); }), {sinCarpeta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeEscribir, [&] { TablaDbf::Crear(sinCarpeta, kCampos); }), {sinCarpeta}));
     const std::string sinArchivo = carpeta / "SOLUC.DBF";
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinArchivo); }), {"No existe la tabla", sinArchivo}));
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(carpeta.ruta()); }), {carpeta.ruta()}));
@@ -850,8 +850,9 @@ TEST_F(Dbf, CarpetaOArchivoQueFaltaDaErrorConSuNombre) {
 }
 
 // What each way of failing to open, create or write a table says, and its kind: a table
-// or folder that is not there, or something else in its place, cannot be read; a field of
-// a kind the engine does not write is a format it cannot handle.
+// or folder that is not there, or something else in its place, cannot be read when the
+// table is opened and cannot be written when it is created; a field of a kind the engine
+// does not write is a format it cannot handle.
 TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
     const std::string sinCarpeta = carpeta / "no/PROFT.DBF";
     const std::string subcarpeta = carpeta / "SUB.DBF";
@@ -885,18 +886,18 @@ TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
          "No existe la tabla «" + carpeta / "SOLUC.DBF" + "»."},
         {"abrir en una carpeta que falta", [&] { t.Abrir(sinCarpeta); }, TipoError::NoSePuedeLeer,
          "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
-        {"crear en una carpeta que falta", [&] { TablaDbf::Crear(sinCarpeta, kCampos); }, TipoError::NoSePuedeLeer,
+        {"crear en una carpeta que falta", [&] { TablaDbf::Crear(sinCarpeta, kCampos); }, TipoError::NoSePuedeEscribir,
          "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
 #ifdef _WIN32
         {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer, ""},
 #else
         {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer,
          "«" + subcarpeta + "» es una carpeta, no una tabla."},
-        {"crear sobre una carpeta", [&] { TablaDbf::Crear(subcarpeta, kCampos); }, TipoError::NoSePuedeLeer,
+        {"crear sobre una carpeta", [&] { TablaDbf::Crear(subcarpeta, kCampos); }, TipoError::NoSePuedeEscribir,
          "«" + subcarpeta + "» es una carpeta, no una tabla."},
         {"abrir una tubería", [&] { t.Abrir(tuberia); }, TipoError::NoSePuedeLeer,
          "«" + tuberia + "» no es un archivo de tabla."},
-        {"crear sobre una tubería", [&] { TablaDbf::Crear(tuberia, kCampos); }, TipoError::NoSePuedeLeer,
+        {"crear sobre una tubería", [&] { TablaDbf::Crear(tuberia, kCampos); }, TipoError::NoSePuedeEscribir,
          "«" + tuberia + "» no es un archivo de tabla."},
 #endif
         {"escribir en un campo memo",
