@@ -82,10 +82,10 @@ QStringList ArgumentosVisorWindows(const QString& archivo, int contexto) {
 
 QString TemaDeContexto(int contexto) {
     switch (contexto) {
-    case IDH_VENTANA_PRINCIPAL: return QStringLiteral("ventana_principal.html");
-    case IDH_TRANSFERENCIAS: return QStringLiteral("transferencias.html");
-    case IDH_REVISION: return QStringLiteral("revision.html");
-    default: return {};
+        case IDH_VENTANA_PRINCIPAL: return QStringLiteral("ventana_principal.html");
+        case IDH_TRANSFERENCIAS: return QStringLiteral("transferencias.html");
+        case IDH_REVISION: return QStringLiteral("revision.html");
+        default: return {};
     }
 }
 

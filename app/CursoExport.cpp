@@ -22,8 +22,8 @@ TCurExp::TCurExp(QWidget* owner) : QDialog(owner) {
     Draw3D4->setGeometry(0, 0, 380, 138);
     PonerContextoAyuda(Draw3D4, IDH_TRANSFERENCIAS);
 
-    LabelCurso = new QLabel(
-        QStringLiteral("Seleccione el Curso para el que quiere Exportar el Resultado del Horario."), Draw3D4);
+    LabelCurso = new QLabel(QStringLiteral("Seleccione el Curso para el que quiere Exportar el Resultado del Horario."),
+                            Draw3D4);
     LabelCurso->setObjectName("LabelCurso");
     LabelCurso->setFont(FuenteArialNegrita(13));
     LabelCurso->setWordWrap(true);

@@ -15,7 +15,8 @@ QFont FuenteBase() {
     static const QString familia = [] {
         const QStringList familias = QFontDatabase::families();
         for (const char* preferida : {"MS Sans Serif", "Microsoft Sans Serif"})
-            if (familias.contains(QString::fromLatin1(preferida), Qt::CaseInsensitive)) return QString::fromLatin1(preferida);
+            if (familias.contains(QString::fromLatin1(preferida), Qt::CaseInsensitive))
+                return QString::fromLatin1(preferida);
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     QFont f(familia);
@@ -94,7 +95,8 @@ QPixmap Lienzo() {
 
 QIcon IconoPrograma() {
     QIcon icono;
-    for (int n : {16, 24, 32, 48, 64, 128, 256}) icono.addFile(QStringLiteral(":/icono/pasahorario_%1.png").arg(n), QSize(n, n));
+    for (int n : {16, 24, 32, 48, 64, 128, 256})
+        icono.addFile(QStringLiteral(":/icono/pasahorario_%1.png").arg(n), QSize(n, n));
     return icono;
 }
 

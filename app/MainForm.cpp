@@ -200,8 +200,7 @@ void TMForm::BExportarClick() {
     estado_.idioma = ComboBoxValCast->currentText().toStdString();
     ph::Informe informe;
     dialogos_.rutaInforme = ph::RutaInforme(estado_.filenameXML, "importacion");
-    const ph::ResultadoTransferencia r =
-        ph::ImportarDeItaca(estado_, ph::CarpetaIntercambio(), dialogos_, &informe);
+    const ph::ResultadoTransferencia r = ph::ImportarDeItaca(estado_, ph::CarpetaIntercambio(), dialogos_, &informe);
     Terminar(r);
 }
 
@@ -264,22 +263,21 @@ void TMForm::Terminar(const ph::ResultadoTransferencia& r) {
         return;
     }
     switch (r.tipo) {
-    case ph::TipoError::FaltaEntrada:
-    case ph::TipoError::EntradaRechazada:
-        // Refused before anything was touched: Sesionix learns it from the code -1.
-        if (NumParametros_ == 2) {
-            CodigoResultado_ = -1;
-            close();
-        }
-        break;
-    case ph::TipoError::TablaEnUso:
-    case ph::TipoError::FormatoIncorrecto:
-    case ph::TipoError::DatoNoValido:
-    case ph::TipoError::NoSePuedeLeer:
-    case ph::TipoError::NoSePuedeEscribir:
-    case ph::TipoError::Uso:
-    case ph::TipoError::Interno:
-        break;  // the window stays as it was, ready for another try
+        case ph::TipoError::FaltaEntrada:
+        case ph::TipoError::EntradaRechazada:
+            // Refused before anything was touched: Sesionix learns it from the code -1.
+            if (NumParametros_ == 2) {
+                CodigoResultado_ = -1;
+                close();
+            }
+            break;
+        case ph::TipoError::TablaEnUso:
+        case ph::TipoError::FormatoIncorrecto:
+        case ph::TipoError::DatoNoValido:
+        case ph::TipoError::NoSePuedeLeer:
+        case ph::TipoError::NoSePuedeEscribir:
+        case ph::TipoError::Uso:
+        case ph::TipoError::Interno: break;  // the window stays as it was, ready for another try
     }
 }
 

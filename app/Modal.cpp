@@ -42,11 +42,13 @@ protected:
         if (!etiqueta) return;
         const QFontMetrics fm(etiqueta->font());
         int ancho = 0;
-        for (const QString& linea : text().split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+        for (const QString& linea : text().split(QLatin1Char('\n')))
+            ancho = std::max(ancho, fm.horizontalAdvance(linea));
         const QMargins m = etiqueta->contentsMargins();
         etiqueta->setMinimumWidth(ancho + m.left() + m.right() + 2 * etiqueta->margin() + 2);
         // The line under the message stays whole too.
-        if (auto* bajo = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")); bajo && !informativeText().isEmpty()) {
+        if (auto* bajo = findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+            bajo && !informativeText().isEmpty()) {
             const QFontMetrics fb(bajo->font());
             int anchoBajo = 0;
             for (const QString& linea : informativeText().split(QLatin1Char('\n')))
@@ -125,7 +127,9 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
     // The box's own details button, named in Spanish; its text follows what it does.
     QTextEdit* area = caja.findChild<QTextEdit*>();
     for (QAbstractButton* b : caja.buttons()) {
-        if (b == guardar || b == revision || caja.standardButton(b) != QMessageBox::NoButton || !area || !area->parentWidget()) continue;
+        if (b == guardar || b == revision || caja.standardButton(b) != QMessageBox::NoButton || !area ||
+            !area->parentWidget())
+            continue;
         b->setObjectName("MostrarDetalles");
         b->setText(QString::fromUtf8(kMostrarDetalles));
         // The box sizes the button for its own texts: make room for ours.
@@ -145,7 +149,8 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
         area->setLineWrapMode(QTextEdit::NoWrap);
         const QFontMetrics fm(area->font());
         int ancho = 0;
-        for (const QString& linea : detalles.split(QLatin1Char('\n'))) ancho = std::max(ancho, fm.horizontalAdvance(linea));
+        for (const QString& linea : detalles.split(QLatin1Char('\n')))
+            ancho = std::max(ancho, fm.horizontalAdvance(linea));
         const int margen = 2 * (area->frameWidth() + int(area->document()->documentMargin())) +
                            area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
         area->setMinimumWidth(ancho + margen);

@@ -151,8 +151,8 @@ void TPlantillas::FormActivate() {
         Label9->setFont(FuenteNegrita());
         ColocarHasta(Label9, 6, 10, 363);
         ComboBoxValCast->hide();
-        LabelPlantillas->setText(QStringLiteral(
-            "Seleccione la Plantilla Horaria que quiere aplicar para Exportar su Horario a ITACA."));
+        LabelPlantillas->setText(
+            QStringLiteral("Seleccione la Plantilla Horaria que quiere aplicar para Exportar su Horario a ITACA."));
     }
     ComboBoxValCast->setCurrentText(idiomaVentana);
 

@@ -22,11 +22,11 @@ public:
 
     // Set by the caller before showing: 2 is export mode, any other value import mode.
     int Tag = 0;
-    QString rutaCentro;          // the centre file (the main window's filenameXML)
+    QString rutaCentro;  // the centre file (the main window's filenameXML)
     // The centre file as the transfer has just loaded it from rutaCentro, so that a large
     // file is parsed once per run; when it is not set the dialog reads rutaCentro itself.
     const ph::DocumentoXml* centroCargado = nullptr;
-    QString idiomaVentana;       // the language the main window shows
+    QString idiomaVentana;           // the language the main window shows
     std::string carpetaIntercambio;  // where DIASHORAST records the last template used
 
     // Results, set on "Continuar" and whenever the dialog closes.

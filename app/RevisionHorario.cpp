@@ -58,7 +58,7 @@ QString NombreDia(const std::string& letra) {
 
 QIcon IconoGravedad(rv::Gravedad g) {
     return QApplication::style()->standardIcon(g == rv::Gravedad::Error ? QStyle::SP_MessageBoxCritical
-                                                                         : QStyle::SP_MessageBoxWarning);
+                                                                        : QStyle::SP_MessageBoxWarning);
 }
 
 QString TextoGravedad(rv::Gravedad g) {
@@ -279,16 +279,17 @@ void TRevisionHorario::TablaHallazgosChange() {
     const QList<QTableWidgetItem*> elegidos = TablaHallazgos->selectedItems();
     const int i = elegidos.isEmpty() ? -1 : HallazgoDeFila(elegidos.first()->row());
     if (i < 0) {
-        TextoExplicacion->setHtml(QStringLiteral("<p>Elija un problema de la lista para ver qué significa y qué hacer.</p>"));
+        TextoExplicacion->setHtml(
+            QStringLiteral("<p>Elija un problema de la lista para ver qué significa y qué hacer.</p>"));
         return;
     }
     const rv::Hallazgo& h = r_.hallazgos[std::size_t(i)];
     const rv::Explicacion e = rv::ExplicacionDe(h.clase);
-    TextoExplicacion->setHtml(QStringLiteral("<p><b>%1</b> (%2)</p><p><b>Qué significa.</b> %3</p><p><b>Qué hacer.</b> %4</p>")
-                                  .arg(QString::fromUtf8(rv::TituloClase(h.clase)).toHtmlEscaped(),
-                                       QString::fromUtf8(rv::NombreClase(h.clase)),
-                                       QString::fromUtf8(e.significado).toHtmlEscaped(),
-                                       QString::fromUtf8(e.queHacer).toHtmlEscaped()));
+    TextoExplicacion->setHtml(
+        QStringLiteral("<p><b>%1</b> (%2)</p><p><b>Qué significa.</b> %3</p><p><b>Qué hacer.</b> %4</p>")
+            .arg(QString::fromUtf8(rv::TituloClase(h.clase)).toHtmlEscaped(),
+                 QString::fromUtf8(rv::NombreClase(h.clase)), QString::fromUtf8(e.significado).toHtmlEscaped(),
+                 QString::fromUtf8(e.queHacer).toHtmlEscaped()));
 }
 
 // --- Cambios -------------------------------------------------------------------------
@@ -296,7 +297,8 @@ void TRevisionHorario::TablaHallazgosChange() {
 QWidget* TRevisionHorario::CrearCambios() {
     auto* hoja = new QWidget;
     auto* caja = new QVBoxLayout(hoja);
-    auto* titulo = new QLabel(QStringLiteral("Lo que la carga cambia en el horario que ITACA tiene ahora, por docente y por grupo:"), hoja);
+    auto* titulo = new QLabel(
+        QStringLiteral("Lo que la carga cambia en el horario que ITACA tiene ahora, por docente y por grupo:"), hoja);
     titulo->setFont(FuenteNegrita());
     caja->addWidget(titulo);
     TablaCambiosPor = Tabla("TablaCambiosPor",
@@ -487,12 +489,13 @@ void TRevisionHorario::MostrarHorario(int indice) {
     if (h.tipo == rv::TipoHorario::Docente) {
         for (const rv::EstadisticaDocente& e : r_.docentes) {
             if (e.plantilla != h.plantilla || e.docente != h.clave) continue;
-            LabelEstadistica->setText(QStringLiteral("Sesiones: %1 (de grupo %2, de ocupación %3) · huecos: %4 · días: %5")
-                                          .arg(e.sesiones)
-                                          .arg(e.sesionesGrupo)
-                                          .arg(e.sesionesOcupacion)
-                                          .arg(e.huecos)
-                                          .arg(e.dias));
+            LabelEstadistica->setText(
+                QStringLiteral("Sesiones: %1 (de grupo %2, de ocupación %3) · huecos: %4 · días: %5")
+                    .arg(e.sesiones)
+                    .arg(e.sesionesGrupo)
+                    .arg(e.sesionesOcupacion)
+                    .arg(e.huecos)
+                    .arg(e.dias));
             break;
         }
     }

@@ -19,8 +19,8 @@ public:
         static const struct {
             const char* ingles;
             const char* castellano;
-        } kTextos[] = {{"Drive", "Unidad"},     {"File Folder", "Carpeta de archivos"}, {"Folder", "Carpeta"},
-                       {"Alias", "Alias"},      {"Shortcut", "Acceso directo"},        {"Unknown", "Desconocido"}};
+        } kTextos[] = {{"Drive", "Unidad"}, {"File Folder", "Carpeta de archivos"}, {"Folder", "Carpeta"},
+                       {"Alias", "Alias"},  {"Shortcut", "Acceso directo"},         {"Unknown", "Desconocido"}};
         for (const auto& t : kTextos)
             if (qstrcmp(texto, t.ingles) == 0) return QString::fromUtf8(t.castellano);
         return {};

@@ -142,7 +142,8 @@ void VentanaAyuda::CargarContenido() {
         QString nombre, local;
         for (auto q = parametro.globalMatch(p.captured(2)); q.hasNext();) {
             const QRegularExpressionMatch r = q.next();
-            if (r.captured(1).compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) nombre = TextoDeHtml(r.captured(2));
+            if (r.captured(1).compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0)
+                nombre = TextoDeHtml(r.captured(2));
             if (r.captured(1).compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) local = r.captured(2);
         }
         if (nombre.isEmpty()) continue;

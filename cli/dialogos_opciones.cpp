@@ -20,7 +20,7 @@ EleccionPlantilla DialogosOpciones::ElegirPlantilla(const std::string& rutaCentr
 }
 
 EleccionPlantilla DialogosOpciones::ElegirPlantillaEnDocumento(const DocumentoXml& doc, const std::string&,
-                                                              bool exportacion, const std::string& idioma) {
+                                                               bool exportacion, const std::string& idioma) {
     std::string texto;
     if (respuestas_.plantilla) {
         texto = *respuestas_.plantilla;

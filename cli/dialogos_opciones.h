@@ -14,8 +14,8 @@ public:
         // The text typed into the template combo; without it the first template of the
         // file (import) or an empty text (export).
         std::optional<std::string> plantilla;
-        bool todasPlantillas = false;  // "Sí" to the question about all templates
-        bool quitarSinClases = true;   // "Sí" to the question about groups and teachers without classes
+        bool todasPlantillas = false;      // "Sí" to the question about all templates
+        bool quitarSinClases = true;       // "Sí" to the question about groups and teachers without classes
         std::optional<std::string> curso;  // the school year; without it the file's
     };
 

@@ -83,8 +83,7 @@ void LeerOpcion(Opciones& o, const std::vector<std::string>& argumentos, size_t&
     const size_t igual = a.find('=');
     const std::string nombre = a.substr(0, igual);
     const DefOpcion* d = BuscarOpcion(nombre);
-    if (!d || !Admite(*d, o.orden))
-        throw ErrorUso(Rellenar(msj::kOpcionNoAdmitida, {orden, nombre}));
+    if (!d || !Admite(*d, o.orden)) throw ErrorUso(Rellenar(msj::kOpcionNoAdmitida, {orden, nombre}));
     std::string valor;
     if (d->conValor) {
         if (igual != std::string::npos) {
@@ -147,8 +146,7 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     if (archivos.empty()) throw ErrorUso(std::string(msj::kFaltaCentro));
     if (o.orden == Orden::Revisar) {
         // revisar: the centre file, then the schedule file if given.
-        if (archivos.size() > 2)
-            throw ErrorUso(Rellenar(msj::kSobraArgumentoRevisar, {archivos[2]}));
+        if (archivos.size() > 2) throw ErrorUso(Rellenar(msj::kSobraArgumentoRevisar, {archivos[2]}));
         if (archivos.size() == 2) o.horarios = archivos[1];
     } else if (archivos.size() > 1) {
         throw ErrorUso(Rellenar(msj::kSobraArgumento, {archivos[1]}));

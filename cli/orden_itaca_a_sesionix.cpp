@@ -28,8 +28,8 @@ ResultadoTransferencia OrdenItacaASesionix::Transferir(EstadoVentana& estado, co
 }
 
 void OrdenItacaASesionix::EscribirResumen(const ResultadoTransferencia& resultado,
-                                          const std::optional<EleccionPlantilla>& eleccion,
-                                          const std::string& carpeta, bool simulada) {
+                                          const std::optional<EleccionPlantilla>& eleccion, const std::string& carpeta,
+                                          bool simulada) {
     salida_ << Rellenar(simulada ? msj::kTablasSimuladasEn : msj::kTablasEn, {carpeta}) << std::endl;
     for (const auto& [tabla, filas] : resultado.filas) {
         salida_ << "  " << std::left << std::setw(15) << (tabla + ".DBF") << std::right << std::setw(6);
@@ -40,8 +40,7 @@ void OrdenItacaASesionix::EscribirResumen(const ResultadoTransferencia& resultad
     if (eleccion)
         salida_ << Rellenar(msj::kPlantillaTurnoIdioma, {eleccion->resultado, eleccion->turno_plant, eleccion->idioma})
                 << std::endl;
-    else
-        salida_ << msj::kSinPlantillas << std::endl;
+    else salida_ << msj::kSinPlantillas << std::endl;
 }
 
 }  // namespace ph::cli

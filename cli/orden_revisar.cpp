@@ -85,11 +85,11 @@ int OrdenRevisar::Ejecutar() {
         guardado &= Guardar(r, revision::GuardarCsvHallazgos, *opciones_.hallazgos, msj::kHallazgosGuardados, salida_,
                             errores_);
     if (opciones_.cambios)
-        guardado &= Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, msj::kCambiosGuardados, salida_,
-                            errores_);
+        guardado &=
+            Guardar(r, revision::GuardarCsvCambios, *opciones_.cambios, msj::kCambiosGuardados, salida_, errores_);
     if (opciones_.docentes)
-        guardado &= Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, msj::kDocentesGuardados, salida_,
-                            errores_);
+        guardado &=
+            Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, msj::kDocentesGuardados, salida_, errores_);
     if (!guardado) return kSalidaError;
     return r.Errores() > 0 ? kSalidaHayErrores : kSalidaCompletada;
 }

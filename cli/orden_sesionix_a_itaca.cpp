@@ -38,7 +38,8 @@ std::optional<std::string> PlantillaPorOmision(const DocumentoXml* doc, const st
 DialogosOpciones::Respuestas OrdenSesionixAItaca::PrepararRespuestas(const std::string& carpeta) {
     // Without --plantilla the centre file is read here to choose the template, and the
     // transfer then works on the same document instead of parsing the file again.
-    if (!opciones_.plantilla && ExisteArchivo(opciones_.centro) && centroLeido_.Cargar(opciones_.centro, DocumentoXml::Blancos::Descartar))
+    if (!opciones_.plantilla && ExisteArchivo(opciones_.centro) &&
+        centroLeido_.Cargar(opciones_.centro, DocumentoXml::Blancos::Descartar))
         cargado_ = &centroLeido_;
     DialogosOpciones::Respuestas r;
     r.plantilla = opciones_.plantilla ? opciones_.plantilla : PlantillaPorOmision(cargado_, opciones_.centro, carpeta);
@@ -79,8 +80,8 @@ void OrdenSesionixAItaca::EscribirResumen(const ResultadoTransferencia& resultad
 bool OrdenSesionixAItaca::Despues(const ResultadoTransferencia& resultado) {
     if (!opciones_.revision) return true;
     return RevisionTrasExportar(opciones_.centro, resultado.salida,
-                                opciones_.idioma ? *opciones_.idioma : kIdiomaValencia, *opciones_.revision,
-                                salida_, errores_);
+                                opciones_.idioma ? *opciones_.idioma : kIdiomaValencia, *opciones_.revision, salida_,
+                                errores_);
 }
 
 }  // namespace ph::cli

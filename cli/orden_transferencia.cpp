@@ -23,10 +23,8 @@ std::string MotivoFaltaArchivo(const std::string& ruta, const std::string& que) 
     if (ExisteArchivo(ruta)) return {};
     std::error_code ec;
     const std::filesystem::file_status estado = std::filesystem::status(RutaNativa(ruta), ec);
-    if (estado.type() == std::filesystem::file_type::directory)
-        return Rellenar(msj::kEntradaEsCarpeta, {que, ruta});
-    if (std::filesystem::exists(estado))
-        return Rellenar(msj::kEntradaNoNormal, {que, ruta});
+    if (estado.type() == std::filesystem::file_type::directory) return Rellenar(msj::kEntradaEsCarpeta, {que, ruta});
+    if (std::filesystem::exists(estado)) return Rellenar(msj::kEntradaNoNormal, {que, ruta});
     return Rellenar(msj::kNoExisteEntrada, {que, ruta});
 }
 

@@ -53,8 +53,8 @@ protected:
     // writes new tables into the trial's empty exchange folder.
     virtual void PrepararEnsayo(Simulacion& ensayo, const std::string& carpeta, EstadoVentana& estado);
     // The transfer itself, working in carpeta (the trial's, in a trial run).
-    virtual ResultadoTransferencia Transferir(EstadoVentana& estado, const std::string& carpeta,
-                                              Dialogos& dialogos, Informe& informe) = 0;
+    virtual ResultadoTransferencia Transferir(EstadoVentana& estado, const std::string& carpeta, Dialogos& dialogos,
+                                              Informe& informe) = 0;
     // The input files besides the centre file, named when the transfer finds one missing.
     virtual std::vector<Entrada> OtrasEntradas(const std::string& carpeta) const;
     // The summary of a completed transfer, after the trial's first line: what was written

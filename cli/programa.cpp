@@ -22,18 +22,11 @@ int EjecutarPrograma(const std::vector<std::string>& argumentos, std::ostream& s
     try {
         const Opciones opciones = LeerOpciones(argumentos);
         switch (opciones.orden) {
-            case Orden::Ayuda:
-                salida << TextoAyuda();
-                return kSalidaCompletada;
-            case Orden::Version:
-                salida << kVersion << std::endl;
-                return kSalidaCompletada;
-            case Orden::ItacaASesionix:
-                return OrdenItacaASesionix(opciones, salida, errores).Ejecutar();
-            case Orden::SesionixAItaca:
-                return OrdenSesionixAItaca(opciones, salida, errores).Ejecutar();
-            case Orden::Revisar:
-                return OrdenRevisar(opciones, salida, errores).Ejecutar();
+            case Orden::Ayuda: salida << TextoAyuda(); return kSalidaCompletada;
+            case Orden::Version: salida << kVersion << std::endl; return kSalidaCompletada;
+            case Orden::ItacaASesionix: return OrdenItacaASesionix(opciones, salida, errores).Ejecutar();
+            case Orden::SesionixAItaca: return OrdenSesionixAItaca(opciones, salida, errores).Ejecutar();
+            case Orden::Revisar: return OrdenRevisar(opciones, salida, errores).Ejecutar();
         }
     } catch (const Error& e) {
         // A usage error (the command line, or a question it leaves unanswered) points to

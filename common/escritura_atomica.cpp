@@ -24,15 +24,16 @@ namespace ph {
 
 std::string DescripcionErrno(int codigo) {
     switch (codigo) {
-    case ENOENT: return std::string(mensajes::comun::kErrnoNoExiste);
-    case EACCES: case EPERM: return std::string(mensajes::comun::kErrnoSinPermiso);
-    case EISDIR: return std::string(mensajes::comun::kErrnoEsCarpeta);
-    case ENOTDIR: return std::string(mensajes::comun::kErrnoRutaNoEsCarpeta);
-    case ENOSPC: return std::string(mensajes::comun::kErrnoSinEspacio);
-    case EFBIG: return std::string(mensajes::comun::kErrnoDemasiadoGrande);
-    case EROFS: return std::string(mensajes::comun::kErrnoSoloLectura);
-    case EBUSY: return std::string(mensajes::comun::kErrnoEnUso);
-    default: return std::strerror(codigo);
+        case ENOENT: return std::string(mensajes::comun::kErrnoNoExiste);
+        case EACCES:
+        case EPERM: return std::string(mensajes::comun::kErrnoSinPermiso);
+        case EISDIR: return std::string(mensajes::comun::kErrnoEsCarpeta);
+        case ENOTDIR: return std::string(mensajes::comun::kErrnoRutaNoEsCarpeta);
+        case ENOSPC: return std::string(mensajes::comun::kErrnoSinEspacio);
+        case EFBIG: return std::string(mensajes::comun::kErrnoDemasiadoGrande);
+        case EROFS: return std::string(mensajes::comun::kErrnoSoloLectura);
+        case EBUSY: return std::string(mensajes::comun::kErrnoEnUso);
+        default: return std::strerror(codigo);
     }
 }
 
@@ -41,9 +42,7 @@ namespace {
 constexpr size_t kLargoSufijo = 6;
 constexpr char kSignos[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool EsSigno(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool EsSigno(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
@@ -90,8 +89,7 @@ FalloSistema FalloErrno(int e) {
 }  // namespace
 
 bool EsTemporalDe(const std::string& nombre, const std::string& destino) {
-    if (nombre.size() != destino.size() + 2 + kLargoSufijo || nombre[0] != '.' ||
-        nombre[destino.size() + 1] != '.')
+    if (nombre.size() != destino.size() + 2 + kLargoSufijo || nombre[0] != '.' || nombre[destino.size() + 1] != '.')
         return false;
     for (size_t i = 0; i < destino.size(); ++i)
         if (Mayuscula(nombre[i + 1]) != Mayuscula(destino[i])) return false;
@@ -225,9 +223,9 @@ std::string Mensaje(const std::string& ruta, const std::string& motivo) {
 EscrituraAtomica::EscrituraAtomica(const std::string& ruta) : ruta_(ruta) {
     FalloSistema f;
     if (!CrearTemporal(ruta, temporal_, manejador_, f))
-        throw Error(TipoError::NoSePuedeEscribir,
-                    ConTextoDelSistema(Mensaje(ruta_, Rellenar(mensajes::comun::kNoSePuedeCrearAlLado, {f.causa})),
-                                       f.codigo));
+        throw Error(
+            TipoError::NoSePuedeEscribir,
+            ConTextoDelSistema(Mensaje(ruta_, Rellenar(mensajes::comun::kNoSePuedeCrearAlLado, {f.causa})), f.codigo));
 }
 
 EscrituraAtomica::~EscrituraAtomica() { Descartar(); }

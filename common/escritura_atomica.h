@@ -82,7 +82,7 @@ private:
     std::string ruta_;
     std::string temporal_;
     ManejadorArchivo manejador_ = kSinManejador;
-    std::string error_;            // the cause of the first failed write
+    std::string error_;  // the cause of the first failed write
     unsigned long codigoError_ = 0;
     bool hecho_ = false;
 

@@ -53,9 +53,7 @@ std::string Recortar(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-bool MismoNombre(const std::string& a, const std::string& b) {
-    return MinusculasAscii(a) == MinusculasAscii(b);
-}
+bool MismoNombre(const std::string& a, const std::string& b) { return MinusculasAscii(a) == MinusculasAscii(b); }
 
 // The section a line opens, or nullopt when it opens none.
 std::optional<std::string> Seccion(const std::string& linea) {
@@ -112,8 +110,8 @@ std::optional<size_t> BuscarClave(const std::vector<Linea>& lineas, Tramo tramo,
 
 }  // namespace
 
-std::string CambiarValorIni(const std::string& texto, const std::string& seccion,
-                            const std::string& clave, const std::string& valor) {
+std::string CambiarValorIni(const std::string& texto, const std::string& seccion, const std::string& clave,
+                            const std::string& valor) {
     const std::string eol = FinDeLinea(texto);
     const std::vector<Linea> lineas = PartirLineas(texto);
     auto tramo = BuscarSeccion(lineas, seccion);
@@ -145,8 +143,7 @@ std::string CambiarValorIni(const std::string& texto, const std::string& seccion
     return r;
 }
 
-std::optional<std::string> ValorIni(const std::string& texto, const std::string& seccion,
-                                    const std::string& clave) {
+std::optional<std::string> ValorIni(const std::string& texto, const std::string& seccion, const std::string& clave) {
     const std::vector<Linea> lineas = PartirLineas(texto);
     auto tramo = BuscarSeccion(lineas, seccion);
     if (!tramo) return std::nullopt;
@@ -175,8 +172,7 @@ void EscribirIni(const std::string& ruta, const std::string& seccion, const std:
     escritura.Terminar();
 }
 
-std::optional<std::string> LeerIni(const std::string& ruta, const std::string& seccion,
-                                   const std::string& clave) {
+std::optional<std::string> LeerIni(const std::string& ruta, const std::string& seccion, const std::string& clave) {
     std::ifstream f(RutaNativa(ruta), std::ios::binary);
     if (!f) return std::nullopt;
     std::ostringstream s;

@@ -16,13 +16,12 @@ namespace ph {
 // last line of its section that is not blank; a missing section is added at the end.
 // New lines end as the text's first line does (CRLF or LF; the system's own when the
 // text has no line end yet).
-std::string CambiarValorIni(const std::string& texto, const std::string& seccion,
-                            const std::string& clave, const std::string& valor);
+std::string CambiarValorIni(const std::string& texto, const std::string& seccion, const std::string& clave,
+                            const std::string& valor);
 
 // The value of clave in seccion, blanks around it removed; nullopt when the section or
 // the key is missing.
-std::optional<std::string> ValorIni(const std::string& texto, const std::string& seccion,
-                                    const std::string& clave);
+std::optional<std::string> ValorIni(const std::string& texto, const std::string& seccion, const std::string& clave);
 
 // Sets the key in the file at ruta, creating the file and the section when missing.
 // The new content is written to a temporary file in the same folder and renamed over
@@ -34,7 +33,6 @@ void EscribirIni(const std::string& ruta, const std::string& seccion, const std:
 
 // The value of the key in the file at ruta; nullopt when the file cannot be read or the
 // section or the key is missing.
-std::optional<std::string> LeerIni(const std::string& ruta, const std::string& seccion,
-                                   const std::string& clave);
+std::optional<std::string> LeerIni(const std::string& ruta, const std::string& seccion, const std::string& clave);
 
 }  // namespace ph

@@ -14,9 +14,7 @@ namespace ph {
 #ifdef _WIN32
 
 namespace {
-std::string DeAncho(const wchar_t* t) {
-    return AUtf8(std::u16string(reinterpret_cast<const char16_t*>(t)));
-}
+std::string DeAncho(const wchar_t* t) { return AUtf8(std::u16string(reinterpret_cast<const char16_t*>(t))); }
 }  // namespace
 
 std::vector<std::string> ArgumentosDelPrograma(int, char**) {
@@ -44,9 +42,9 @@ void PrepararConsola() {
 std::string TextoDelSistema(unsigned long codigo) {
     wchar_t* texto = nullptr;
     // Language 0: the thread's, then the user's, then the system's language.
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, DWORD(codigo), 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, DWORD(codigo), 0, reinterpret_cast<wchar_t*>(&texto), 0, nullptr);
     if (n == 0 || !texto) return {};
     std::string r = DeAncho(texto);
     LocalFree(texto);

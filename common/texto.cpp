@@ -29,16 +29,35 @@ std::u16string AUtf16(const std::string& s) {
         unsigned char c = s[i];
         char32_t cp;
         size_t largo;
-        if (c < 0x80) { cp = c; largo = 1; }
-        else if ((c >> 5) == 0x6) { cp = c & 0x1F; largo = 2; }
-        else if ((c >> 4) == 0xE) { cp = c & 0x0F; largo = 3; }
-        else if ((c >> 3) == 0x1E) { cp = c & 0x07; largo = 4; }
-        else { r.push_back(0xFFFD); ++i; continue; }
-        if (i + largo > n) { r.push_back(0xFFFD); ++i; continue; }
+        if (c < 0x80) {
+            cp = c;
+            largo = 1;
+        } else if ((c >> 5) == 0x6) {
+            cp = c & 0x1F;
+            largo = 2;
+        } else if ((c >> 4) == 0xE) {
+            cp = c & 0x0F;
+            largo = 3;
+        } else if ((c >> 3) == 0x1E) {
+            cp = c & 0x07;
+            largo = 4;
+        } else {
+            r.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        if (i + largo > n) {
+            r.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         bool bien = true;
         for (size_t k = 1; k < largo; ++k) {
             unsigned char d = s[i + k];
-            if ((d >> 6) != 0x2) { bien = false; break; }
+            if ((d >> 6) != 0x2) {
+                bien = false;
+                break;
+            }
             cp = (cp << 6) | (d & 0x3F);
         }
         if (!bien || (largo == 2 && cp < 0x80) || (largo == 3 && cp < 0x800) ||
@@ -71,8 +90,10 @@ std::string AUtf8(const std::u16string& s) {
             cp = 0xFFFD;
         }
         if (cp < 0x80) r.push_back(char(cp));
-        else if (cp < 0x800) { r.push_back(char(0xC0 | (cp >> 6))); r.push_back(char(0x80 | (cp & 0x3F))); }
-        else if (cp < 0x10000) {
+        else if (cp < 0x800) {
+            r.push_back(char(0xC0 | (cp >> 6)));
+            r.push_back(char(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
             r.push_back(char(0xE0 | (cp >> 12)));
             r.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
             r.push_back(char(0x80 | (cp & 0x3F)));
@@ -189,8 +210,7 @@ std::string Rellenar(std::string_view plantilla, std::initializer_list<std::stri
         texto.append(*valor++);
         desde = marca + 2;
     }
-    if (valor != valores.end())
-        throw Error(TipoError::Interno, Rellenar(mensajes::comun::kSobranValores, {plantilla}));
+    if (valor != valores.end()) throw Error(TipoError::Interno, Rellenar(mensajes::comun::kSobranValores, {plantilla}));
     texto.append(plantilla.substr(desde));
     return texto;
 }

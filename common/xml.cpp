@@ -62,17 +62,22 @@ size_t LongitudUtf8(const unsigned char* s, size_t i, size_t n) {
     if (c < 0x80) return 1;
     size_t largo;
     unsigned int cp;
-    if (c >= 0xC2 && c <= 0xDF) { largo = 2; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { largo = 3; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { largo = 4; cp = c & 0x07; }
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        largo = 2;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        largo = 3;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        largo = 4;
+        cp = c & 0x07;
+    } else return 0;
     if (i + largo > n) return 0;
     for (size_t k = 1; k < largo; ++k) {
         if ((s[i + k] & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (s[i + k] & 0x3F);
     }
-    if ((largo == 3 && cp < 0x800) || (largo == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((largo == 3 && cp < 0x800) || (largo == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
         return 0;
     return largo;
 }
@@ -82,7 +87,10 @@ bool EsUtf8Valido(const std::string& t) {
     const size_t n = t.size();
     size_t i = 0;
     while (i < n) {
-        if (s[i] < 0x80) { ++i; continue; }
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
         size_t l = LongitudUtf8(s, i, n);
         if (l == 0) return false;
         i += l;
@@ -142,9 +150,9 @@ std::string TextoXmlValido(const std::string& t) {
 // ---------------------------------------------------------------- declaration
 
 struct Declaracion {
-    bool ascii = true;        // no byte-order mark or pattern of UTF-16 or UTF-32
-    bool marcaUtf8 = false;   // begins with the UTF-8 byte-order mark
-    std::string codificacion; // the encoding the declaration names, empty when none
+    bool ascii = true;         // no byte-order mark or pattern of UTF-16 or UTF-32
+    bool marcaUtf8 = false;    // begins with the UTF-8 byte-order mark
+    std::string codificacion;  // the encoding the declaration names, empty when none
 };
 
 // Looks at the start of the file for the XML declaration and the encoding it names.
@@ -155,8 +163,8 @@ Declaracion LeerDeclaracion(const std::string& datos) {
     if (datos.size() >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF) {
         i = 3;
         d.marcaUtf8 = true;
-    } else if (datos.size() >= 2 && ((s[0] == 0xFE && s[1] == 0xFF) || (s[0] == 0xFF && s[1] == 0xFE) ||
-                                   s[0] == 0 || s[1] == 0)) {
+    } else if (datos.size() >= 2 &&
+               ((s[0] == 0xFE && s[1] == 0xFF) || (s[0] == 0xFF && s[1] == 0xFE) || s[0] == 0 || s[1] == 0)) {
         d.ascii = false;  // UTF-16 or UTF-32: libxml2 detects these itself
         return d;
     }
@@ -169,7 +177,9 @@ Declaracion LeerDeclaracion(const std::string& datos) {
     size_t p = decl.find("encoding");
     if (p == std::string::npos) return d;
     p += 8;
-    auto blancos = [&] { while (p < decl.size() && std::strchr(" \t\r\n", decl[p])) ++p; };
+    auto blancos = [&] {
+        while (p < decl.size() && std::strchr(" \t\r\n", decl[p])) ++p;
+    };
     blancos();
     if (p >= decl.size() || decl[p] != '=') return d;
     ++p;
@@ -191,60 +201,57 @@ struct RecogidaErrores {
 // libxml2's own texts are English and speak of its internals.
 std::string DescribirError(int codigo) {
     switch (codigo) {
-    case XML_ERR_NO_MEMORY: return std::string(mensajes::comun::kXmlSinMemoria);
-    case XML_ERR_DOCUMENT_START: return std::string(mensajes::comun::kXmlNoEmpiezaPorEtiqueta);
-    case XML_ERR_DOCUMENT_EMPTY: return std::string(mensajes::comun::kXmlVacio);
-    case XML_ERR_DOCUMENT_END: return std::string(mensajes::comun::kXmlTextoTrasLaRaiz);
-    case XML_ERR_INVALID_HEX_CHARREF:
-    case XML_ERR_INVALID_DEC_CHARREF:
-    case XML_ERR_INVALID_CHARREF: return std::string(mensajes::comun::kXmlReferenciaACaracter);
-    case XML_ERR_INVALID_CHAR:
-        return std::string(mensajes::comun::kXmlCaracterNoPermitido);
-    case XML_ERR_ENTITYREF_NO_NAME:
-    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
-        return std::string(mensajes::comun::kXmlAmpersandSuelto);
-    case XML_ERR_UNDECLARED_ENTITY: return std::string(mensajes::comun::kXmlEntidadNoDeclarada);
-    case XML_ERR_UNKNOWN_ENCODING:
-    case XML_ERR_UNSUPPORTED_ENCODING: return std::string(mensajes::comun::kXmlCodificacionDesconocida);
-    case XML_ERR_LT_IN_ATTRIBUTE: return std::string(mensajes::comun::kXmlMenorEnAtributo);
-    case XML_ERR_ATTRIBUTE_NOT_STARTED:
-    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return std::string(mensajes::comun::kXmlAtributoSinComillas);
-    case XML_ERR_ATTRIBUTE_NOT_FINISHED: return std::string(mensajes::comun::kXmlAtributoSinCerrar);
-    case XML_ERR_ATTRIBUTE_REDEFINED: return std::string(mensajes::comun::kXmlAtributoRepetido);
-    case XML_ERR_LITERAL_NOT_FINISHED:
-    case XML_ERR_STRING_NOT_CLOSED: return std::string(mensajes::comun::kXmlTextoSinCerrar);
-    case XML_ERR_COMMENT_NOT_FINISHED: return std::string(mensajes::comun::kXmlComentarioSinCerrar);
-    case XML_ERR_PI_NOT_FINISHED: return std::string(mensajes::comun::kXmlInstruccionSinCerrar);
-    case XML_ERR_CDATA_NOT_FINISHED: return std::string(mensajes::comun::kXmlCdataSinCerrar);
-    case XML_ERR_RESERVED_XML_NAME: return std::string(mensajes::comun::kXmlDeclaracionFueraDeSitio);
-    case XML_ERR_VERSION_MISSING: return std::string(mensajes::comun::kXmlSinVersion);
-    case XML_ERR_SPACE_REQUIRED: return std::string(mensajes::comun::kXmlFaltaEspacio);
-    case XML_ERR_NAME_REQUIRED:
-        return std::string(mensajes::comun::kXmlFaltaNombre);
-    case XML_ERR_EQUAL_REQUIRED: return std::string(mensajes::comun::kXmlFaltaIgual);
-    case XML_ERR_GT_REQUIRED:
-    case XML_ERR_LTSLASH_REQUIRED: return std::string(mensajes::comun::kXmlEtiquetaSinCerrar);
-    case XML_ERR_TAG_NAME_MISMATCH: return std::string(mensajes::comun::kXmlCierreNoCorresponde);
-    case XML_ERR_TAG_NOT_FINISHED: return std::string(mensajes::comun::kXmlElementosSinCerrar);
-    case XML_ERR_EXTRA_CONTENT: return std::string(mensajes::comun::kXmlTextoTrasLaRaiz);
-    case XML_ERR_ENTITY_LOOP: return std::string(mensajes::comun::kXmlEntidadCircular);
-    case XML_ERR_NOT_WELL_BALANCED: return std::string(mensajes::comun::kXmlEntidadDesequilibrada);
-    case XML_ERR_INVALID_ENCODING: return std::string(mensajes::comun::kXmlBytesDeOtraCodificacion);
-    case XML_ERR_EXT_ENTITY_STANDALONE:
-    case XML_ERR_ENTITY_BOUNDARY: return std::string(mensajes::comun::kXmlEntidadMalFormada);
-    case XML_ERR_DOCTYPE_NOT_FINISHED: return std::string(mensajes::comun::kXmlDoctypeSinCerrar);
-    case XML_ERR_MISPLACED_CDATA_END: return std::string(mensajes::comun::kXmlFinCdataSuelto);
-    case XML_ERR_HYPHEN_IN_COMMENT: return std::string(mensajes::comun::kXmlGuionesEnComentario);
-    case XML_ERR_ENCODING_NAME: return std::string(mensajes::comun::kXmlNombreCodificacion);
-    case XML_ERR_INVALID_URI:
-    case XML_ERR_URI_FRAGMENT: return std::string(mensajes::comun::kXmlUriNoValida);
-    case XML_ERR_NAME_TOO_LONG: return std::string(mensajes::comun::kXmlNombreLargo);
-    case XML_ERR_USER_STOP: return std::string(mensajes::comun::kXmlLecturaDetenida);
-    case XML_ERR_INTERNAL_ERROR: return std::string(mensajes::comun::kXmlErrorInterno);
-    default:
-        if (codigo >= XML_NS_ERR_XML_NAMESPACE && codigo <= XML_NS_ERR_COLON)
-            return std::string(mensajes::comun::kXmlEspacioDeNombres);
-        return Rellenar(mensajes::comun::kXmlSintaxis, {std::to_string(codigo)});
+        case XML_ERR_NO_MEMORY: return std::string(mensajes::comun::kXmlSinMemoria);
+        case XML_ERR_DOCUMENT_START: return std::string(mensajes::comun::kXmlNoEmpiezaPorEtiqueta);
+        case XML_ERR_DOCUMENT_EMPTY: return std::string(mensajes::comun::kXmlVacio);
+        case XML_ERR_DOCUMENT_END: return std::string(mensajes::comun::kXmlTextoTrasLaRaiz);
+        case XML_ERR_INVALID_HEX_CHARREF:
+        case XML_ERR_INVALID_DEC_CHARREF:
+        case XML_ERR_INVALID_CHARREF: return std::string(mensajes::comun::kXmlReferenciaACaracter);
+        case XML_ERR_INVALID_CHAR: return std::string(mensajes::comun::kXmlCaracterNoPermitido);
+        case XML_ERR_ENTITYREF_NO_NAME:
+        case XML_ERR_ENTITYREF_SEMICOL_MISSING: return std::string(mensajes::comun::kXmlAmpersandSuelto);
+        case XML_ERR_UNDECLARED_ENTITY: return std::string(mensajes::comun::kXmlEntidadNoDeclarada);
+        case XML_ERR_UNKNOWN_ENCODING:
+        case XML_ERR_UNSUPPORTED_ENCODING: return std::string(mensajes::comun::kXmlCodificacionDesconocida);
+        case XML_ERR_LT_IN_ATTRIBUTE: return std::string(mensajes::comun::kXmlMenorEnAtributo);
+        case XML_ERR_ATTRIBUTE_NOT_STARTED:
+        case XML_ERR_ATTRIBUTE_WITHOUT_VALUE: return std::string(mensajes::comun::kXmlAtributoSinComillas);
+        case XML_ERR_ATTRIBUTE_NOT_FINISHED: return std::string(mensajes::comun::kXmlAtributoSinCerrar);
+        case XML_ERR_ATTRIBUTE_REDEFINED: return std::string(mensajes::comun::kXmlAtributoRepetido);
+        case XML_ERR_LITERAL_NOT_FINISHED:
+        case XML_ERR_STRING_NOT_CLOSED: return std::string(mensajes::comun::kXmlTextoSinCerrar);
+        case XML_ERR_COMMENT_NOT_FINISHED: return std::string(mensajes::comun::kXmlComentarioSinCerrar);
+        case XML_ERR_PI_NOT_FINISHED: return std::string(mensajes::comun::kXmlInstruccionSinCerrar);
+        case XML_ERR_CDATA_NOT_FINISHED: return std::string(mensajes::comun::kXmlCdataSinCerrar);
+        case XML_ERR_RESERVED_XML_NAME: return std::string(mensajes::comun::kXmlDeclaracionFueraDeSitio);
+        case XML_ERR_VERSION_MISSING: return std::string(mensajes::comun::kXmlSinVersion);
+        case XML_ERR_SPACE_REQUIRED: return std::string(mensajes::comun::kXmlFaltaEspacio);
+        case XML_ERR_NAME_REQUIRED: return std::string(mensajes::comun::kXmlFaltaNombre);
+        case XML_ERR_EQUAL_REQUIRED: return std::string(mensajes::comun::kXmlFaltaIgual);
+        case XML_ERR_GT_REQUIRED:
+        case XML_ERR_LTSLASH_REQUIRED: return std::string(mensajes::comun::kXmlEtiquetaSinCerrar);
+        case XML_ERR_TAG_NAME_MISMATCH: return std::string(mensajes::comun::kXmlCierreNoCorresponde);
+        case XML_ERR_TAG_NOT_FINISHED: return std::string(mensajes::comun::kXmlElementosSinCerrar);
+        case XML_ERR_EXTRA_CONTENT: return std::string(mensajes::comun::kXmlTextoTrasLaRaiz);
+        case XML_ERR_ENTITY_LOOP: return std::string(mensajes::comun::kXmlEntidadCircular);
+        case XML_ERR_NOT_WELL_BALANCED: return std::string(mensajes::comun::kXmlEntidadDesequilibrada);
+        case XML_ERR_INVALID_ENCODING: return std::string(mensajes::comun::kXmlBytesDeOtraCodificacion);
+        case XML_ERR_EXT_ENTITY_STANDALONE:
+        case XML_ERR_ENTITY_BOUNDARY: return std::string(mensajes::comun::kXmlEntidadMalFormada);
+        case XML_ERR_DOCTYPE_NOT_FINISHED: return std::string(mensajes::comun::kXmlDoctypeSinCerrar);
+        case XML_ERR_MISPLACED_CDATA_END: return std::string(mensajes::comun::kXmlFinCdataSuelto);
+        case XML_ERR_HYPHEN_IN_COMMENT: return std::string(mensajes::comun::kXmlGuionesEnComentario);
+        case XML_ERR_ENCODING_NAME: return std::string(mensajes::comun::kXmlNombreCodificacion);
+        case XML_ERR_INVALID_URI:
+        case XML_ERR_URI_FRAGMENT: return std::string(mensajes::comun::kXmlUriNoValida);
+        case XML_ERR_NAME_TOO_LONG: return std::string(mensajes::comun::kXmlNombreLargo);
+        case XML_ERR_USER_STOP: return std::string(mensajes::comun::kXmlLecturaDetenida);
+        case XML_ERR_INTERNAL_ERROR: return std::string(mensajes::comun::kXmlErrorInterno);
+        default:
+            if (codigo >= XML_NS_ERR_XML_NAMESPACE && codigo <= XML_NS_ERR_COLON)
+                return std::string(mensajes::comun::kXmlEspacioDeNombres);
+            return Rellenar(mensajes::comun::kXmlSintaxis, {std::to_string(codigo)});
     }
 }
 
@@ -260,10 +267,8 @@ void RecogerError(void* datos, xmlErrorPtr e) {
     if (e->line > 0 && e->int2 > 0)
         r->primero = Rellenar(mensajes::comun::kXmlErrorEnLineaColumna,
                               {std::to_string(e->line), std::to_string(e->int2), motivo});
-    else if (e->line > 0)
-        r->primero = Rellenar(mensajes::comun::kXmlErrorEnLinea, {std::to_string(e->line), motivo});
-    else
-        r->primero = Rellenar(mensajes::comun::kXmlError, {motivo});
+    else if (e->line > 0) r->primero = Rellenar(mensajes::comun::kXmlErrorEnLinea, {std::to_string(e->line), motivo});
+    else r->primero = Rellenar(mensajes::comun::kXmlError, {motivo});
 }
 
 // ---------------------------------------------------------------- entities
@@ -368,8 +373,7 @@ std::vector<std::string> Pasos(const std::string& ruta) {
 
 // Appends, in document order, the elements below n that match pasos[k..]; stops once
 // limite elements are found.
-void Recorrer(xmlNode* n, const std::vector<std::string>& pasos, size_t k, std::vector<NodoXml>& r,
-              size_t limite) {
+void Recorrer(xmlNode* n, const std::vector<std::string>& pasos, size_t k, std::vector<NodoXml>& r, size_t limite) {
     if (k == pasos.size()) {
         r.emplace_back(n);
         return;
@@ -617,10 +621,9 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
                          XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE |
                          (blancos == Blancos::Descartar ? XML_PARSE_NOBLANKS : 0);
-    xmlDoc* doc = todoEnMemoria
-                      ? xmlCtxtReadMemory(ctxt, lectura.datos.data(), int(lectura.datos.size()), nullptr, forzada,
-                                         opciones)
-                      : xmlCtxtReadIO(ctxt, Lectura::Servir, nullptr, &lectura, nullptr, nullptr, opciones);
+    xmlDoc* doc = todoEnMemoria ? xmlCtxtReadMemory(ctxt, lectura.datos.data(), int(lectura.datos.size()), nullptr,
+                                                    forzada, opciones)
+                                : xmlCtxtReadIO(ctxt, Lectura::Servir, nullptr, &lectura, nullptr, nullptr, opciones);
     const bool bien = doc != nullptr && ctxt->wellFormed;
     xmlFreeParserCtxt(ctxt);
 
@@ -652,9 +655,7 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
 
 const std::string& DocumentoXml::MotivoFallo() const { return d->motivo; }
 
-std::vector<NodoXml> DocumentoXml::Seleccionar(const std::string& ruta) const {
-    return Buscar(d->doc, ruta, SIZE_MAX);
-}
+std::vector<NodoXml> DocumentoXml::Seleccionar(const std::string& ruta) const { return Buscar(d->doc, ruta, SIZE_MAX); }
 
 NodoXml DocumentoXml::SeleccionarUno(const std::string& ruta) const {
     std::vector<NodoXml> r = Buscar(d->doc, ruta, 1);
@@ -705,10 +706,9 @@ void DocumentoXml::Guardar(const std::string& ruta) const {
     const long escrito = xmlSaveDoc(s, d->doc);
     const int cerrado = xmlSaveClose(s);
     if ((escrito < 0 || cerrado < 0) && !salida.Fallida())
-        salida.Abandonar(
-            silencio.Primero().empty()
-                ? Rellenar(mensajes::comun::kXmlErrorAlEscribir, {codificacion})
-                : Rellenar(mensajes::comun::kXmlErrorAlEscribirDetalle, {codificacion, silencio.Primero()}));
+        salida.Abandonar(silencio.Primero().empty() ? Rellenar(mensajes::comun::kXmlErrorAlEscribir, {codificacion})
+                                                    : Rellenar(mensajes::comun::kXmlErrorAlEscribirDetalle,
+                                                               {codificacion, silencio.Primero()}));
     salida.Terminar();
 }
 

@@ -58,7 +58,7 @@ public:
     NodoXml Raiz() const;                                   // root element or invalid
 
     // Editing (the schedule file writer).
-    void QuitarRaiz();                           // removes the root element with its subtree
+    void QuitarRaiz();  // removes the root element with its subtree
     // Not yet in the tree; released with the document if never placed. On a document
     // that was never loaded, this starts a new UTF-8 document.
     NodoXml CrearElemento(const std::string& nombre);

@@ -31,8 +31,8 @@ const Tabla& Tabla1252() {
             wchar_t w = 0;
             // Windows maps the five unassigned bytes (0x81, 0x8D, ...) to C1 controls; they
             // are no characters of the encoding, as for libxml2 elsewhere.
-            const bool ok = MultiByteToWideChar(1252, MB_ERR_INVALID_CHARS, &byte, 1, &w, 1) == 1 &&
-                            !(w >= 0x80 && w <= 0x9F);
+            const bool ok =
+                MultiByteToWideChar(1252, MB_ERR_INVALID_CHARS, &byte, 1, &w, 1) == 1 && !(w >= 0x80 && w <= 0x9F);
             r.aUnicode[static_cast<size_t>(b)] = ok ? static_cast<char32_t>(w) : kSinDefinir;
             if (ok) r.deUnicode.emplace(static_cast<char32_t>(w), static_cast<unsigned char>(b));
         }

@@ -42,10 +42,14 @@ struct TablasAbiertas {
 
 private:
     std::vector<std::pair<TablaDbf*, const char*>> Orden() {
-        return {{&SOLUC, kSOLUC},          {&GRUPOST, TablaGRUPOST().nombre},
-                {&CURSOST, TablaCURSOST().nombre}, {&PROFT, TablaPROFT().nombre},
-                {&AULAT, TablaAULAT().nombre},     {&ASIGNOMT, TablaASIGNOMT().nombre},
-                {&DIASHORAST, TablaDIASHORAST().nombre}, {&ASIGT, TablaASIGT().nombre}};
+        return {{&SOLUC, kSOLUC},
+                {&GRUPOST, TablaGRUPOST().nombre},
+                {&CURSOST, TablaCURSOST().nombre},
+                {&PROFT, TablaPROFT().nombre},
+                {&AULAT, TablaAULAT().nombre},
+                {&ASIGNOMT, TablaASIGNOMT().nombre},
+                {&DIASHORAST, TablaDIASHORAST().nombre},
+                {&ASIGT, TablaASIGT().nombre}};
     }
 };
 

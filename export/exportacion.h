@@ -24,8 +24,7 @@ extern const char* const kRecordatorioExportacion;
 // file a second time; null to have it loaded here.
 // informe: when given, the solution reading notes in it the rows it skips or writes
 // incomplete; the schedule file is the same with or without it.
-ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& carpeta,
-                                      Dialogos& dialogos, DocumentoXml* centroCargado = nullptr,
-                                      Informe* informe = nullptr);
+ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& carpeta, Dialogos& dialogos,
+                                      DocumentoXml* centroCargado = nullptr, Informe* informe = nullptr);
 
 }  // namespace ph

@@ -18,9 +18,7 @@ RelojExportacion& Reloj() {
     return reloj;
 }
 
-std::chrono::system_clock::time_point Ahora() {
-    return Reloj() ? Reloj()() : std::chrono::system_clock::now();
-}
+std::chrono::system_clock::time_point Ahora() { return Reloj() ? Reloj()() : std::chrono::system_clock::now(); }
 
 }  // namespace
 

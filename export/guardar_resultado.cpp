@@ -60,10 +60,8 @@ void AnadirSeccion(DocumentoXml& doc, NodoXml raiz, const std::string& ruta, con
 
 }  // namespace
 
-void GuardarResultado(DocumentoXml& doc, const DatosCentro& datos,
-                      const std::vector<EntradaHorarioGrupo>& grupos,
-                      const std::vector<EntradaHorarioOcupacion>& ocupaciones,
-                      const std::string& rutaCentro) {
+void GuardarResultado(DocumentoXml& doc, const DatosCentro& datos, const std::vector<EntradaHorarioGrupo>& grupos,
+                      const std::vector<EntradaHorarioOcupacion>& ocupaciones, const std::string& rutaCentro) {
     doc.QuitarRaiz();
 
     NodoXml raiz = doc.CrearElemento(centro::kCentro);

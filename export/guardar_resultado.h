@@ -11,9 +11,7 @@ namespace ph {
 
 // Replaces the root of doc by the schedule and saves it atomically at
 // RutaResultado(rutaCentro). The centre file itself is never written.
-void GuardarResultado(DocumentoXml& doc, const DatosCentro& datos,
-                      const std::vector<EntradaHorarioGrupo>& grupos,
-                      const std::vector<EntradaHorarioOcupacion>& ocupaciones,
-                      const std::string& rutaCentro);
+void GuardarResultado(DocumentoXml& doc, const DatosCentro& datos, const std::vector<EntradaHorarioGrupo>& grupos,
+                      const std::vector<EntradaHorarioOcupacion>& ocupaciones, const std::string& rutaCentro);
 
 }  // namespace ph

@@ -93,8 +93,7 @@ bool BuscarSesion(TablasExportacion& t, const std::string& marco, Entrada& e) {
 // template. In between, tomar(e, avisos) fills the entry's own values from the lookup
 // tables and returns false to skip the row (having noted why).
 template <class Entrada, class Tomar>
-std::vector<Entrada> LeerPaso(TablasExportacion& t, const std::string& plantilla, bool ocupaciones,
-                              Tomar tomar) {
+std::vector<Entrada> LeerPaso(TablasExportacion& t, const std::string& plantilla, bool ocupaciones, Tomar tomar) {
     std::vector<Entrada> entradas;
     TablaDbf& soluc = t.SOLUC;
     AvisosFila avisos(t.informe, soluc, ocupaciones);
@@ -175,8 +174,7 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
     return LeerPaso<EntradaHorarioGrupo>(t, plantilla, false, tomar);
 }
 
-std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& t,
-                                                             const std::string& plantilla) {
+std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& t, const std::string& plantilla) {
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioOcupacion& e, AvisosFila& avisos) {
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {

@@ -22,8 +22,7 @@ struct TablasExportacion {
 };
 
 std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const std::string& plantilla);
-std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& t,
-                                                             const std::string& plantilla);
+std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& t, const std::string& plantilla);
 
 // The fields of SOLUC the two passes read, in the order they are named in a message.
 const std::vector<std::string>& CamposSolucion();

@@ -24,10 +24,19 @@ GrupoAsignacion LeerGrupoAsignacion(const TablaDbf& grupos) {
 
 void AnadirAsignacion(TablaDbf& asigt, const GrupoAsignacion& grupo, const Asignacion& a) {
     asigt.Append();
-    PonerTextos(asigt, {{"CASIG", a.casig}, {"CPROF", a.cprof}, {"CGRUP", grupo.abrev}, {"CAULA", a.caula},
-                        {"TURNO", grupo.turno}, {"NIVEL", grupo.nivel}, {"CURSO", grupo.curso}, {"GRUPO", grupo.grupo},
-                        {"SESIONES", kSesionesProvisionales}, {"CLAVE", a.clave}, {"CLAVECURSO", a.claveCurso},
-                        {"CTAREA", kTareaClase}, {"ASIG_ITACA", a.asigItaca}});
+    PonerTextos(asigt, {{"CASIG", a.casig},
+                        {"CPROF", a.cprof},
+                        {"CGRUP", grupo.abrev},
+                        {"CAULA", a.caula},
+                        {"TURNO", grupo.turno},
+                        {"NIVEL", grupo.nivel},
+                        {"CURSO", grupo.curso},
+                        {"GRUPO", grupo.grupo},
+                        {"SESIONES", kSesionesProvisionales},
+                        {"CLAVE", a.clave},
+                        {"CLAVECURSO", a.claveCurso},
+                        {"CTAREA", kTareaClase},
+                        {"ASIG_ITACA", a.asigItaca}});
     asigt.SetFloat("HORAS", a.horas);
     asigt.Post();
 }

@@ -24,7 +24,7 @@ struct Asignacion {
     std::string clave{}, claveCurso{};  // ITACA codes of the group and its course
     std::string asigItaca{};            // ITACA code of the subject
     double horas = 0;
-    std::string cprof{}, caula{};       // PROFT and AULAT codes
+    std::string cprof{}, caula{};  // PROFT and AULAT codes
 };
 
 // Appends the subject's row: the group's fields, the session string "1111" (rebuilt from

@@ -40,8 +40,8 @@ int Digitos(long long k) {
     return d;
 }
 
-bool BuscadorLibre::Buscar(const std::string& serie, long long desde, long long hasta,
-                           const Ocupado& ocupado, const Candidato& candidato, std::string& libre) {
+bool BuscadorLibre::Buscar(const std::string& serie, long long desde, long long hasta, const Ocupado& ocupado,
+                           const Candidato& candidato, std::string& libre) {
     auto [it, nuevo] = siguiente_.try_emplace(serie, desde);
     for (long long k = it->second; k <= hasta; ++k) {
         std::string c = candidato(k);
@@ -55,14 +55,12 @@ bool BuscadorLibre::Buscar(const std::string& serie, long long desde, long long 
     return false;
 }
 
-bool BuscadorLibre::BuscarPorCifras(const std::function<std::string(int)>& serie, int cifrasDesde,
-                                    int cifrasHasta, const Ocupado& ocupado, const Candidato& candidato,
-                                    std::string& libre) {
+bool BuscadorLibre::BuscarPorCifras(const std::function<std::string(int)>& serie, int cifrasDesde, int cifrasHasta,
+                                    const Ocupado& ocupado, const Candidato& candidato, std::string& libre) {
     long long desde = 1;
     for (int d = 1; d < cifrasDesde; ++d) desde *= 10;
     for (int d = cifrasDesde; d <= cifrasHasta && d <= 18; ++d, desde *= 10) {
-        if (Buscar(std::to_string(d) + "\n" + serie(d), desde, desde * 10 - 1, ocupado, candidato, libre))
-            return true;
+        if (Buscar(std::to_string(d) + "\n" + serie(d), desde, desde * 10 - 1, ocupado, candidato, libre)) return true;
     }
     return false;
 }

@@ -31,7 +31,7 @@ struct ContextoImportacion {
     const DocumentoXml& documento;  // the loaded centre file
     const std::string carpeta;      // the exchange folder
     Dialogos& dialogos;
-    std::string idioma;             // the language text, as the window shows it
+    std::string idioma;  // the language text, as the window shows it
     // Where the stages note what the data did not carry or carried changed; it notes
     // nothing when nobody asked for a report.
     const Anotador avisos;

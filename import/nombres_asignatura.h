@@ -35,8 +35,12 @@ struct FilaNombre {
 // Appends the row, its long code made from its name.
 inline void AnadirNombre(TablaDbf& nombres, const FilaNombre& f) {
     nombres.Append();
-    PonerTextos(nombres, {{"COD", f.cod}, {"CODLARGO", CodigoLargo(f.nombre)}, {"NOMBRE", f.nombre},
-                          {"CODTAREA", f.codTarea}, {"DENIVEL", f.nivel}, {"DECURSO", f.curso},
+    PonerTextos(nombres, {{"COD", f.cod},
+                          {"CODLARGO", CodigoLargo(f.nombre)},
+                          {"NOMBRE", f.nombre},
+                          {"CODTAREA", f.codTarea},
+                          {"DENIVEL", f.nivel},
+                          {"DECURSO", f.curso},
                           {"ABREV_ITACA", f.abrevItaca}});
     nombres.SetBoolean("ESTAREA", f.esTarea);
     nombres.Post();

@@ -62,7 +62,8 @@ void PrepararAsignaciones(ContextoImportacion& ctx) {
         auto it = porCurso.find(curso);
         if (it == porCurso.end()) continue;
         for (const auto& [grupo, clave] : it->second)
-            AnadirAsignacion(asigt, grupo, {.casig = cod, .clave = clave, .claveCurso = curso, .asigItaca = codigo, .horas = 4});
+            AnadirAsignacion(asigt, grupo,
+                             {.casig = cod, .clave = clave, .claveCurso = curso, .asigItaca = codigo, .horas = 4});
     }
 
     asigt.Cerrar();

@@ -23,8 +23,8 @@ using Conjunto = std::unordered_set<std::string>;
 struct AvisoPoda {
     Categoria categoria;
     std::string_view clase;  // the element's kind, as the report names it
-    const char* clave;   // the ITACA code field
-    const char* nombre;  // the name field
+    const char* clave;       // the ITACA code field
+    const char* nombre;      // the name field
 };
 
 // Deletes every row whose ABREV is not in conClases, then packs the table.

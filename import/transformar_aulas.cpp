@@ -23,8 +23,9 @@ std::string CodigoCorto(CodigosDados& usados, const std::string& dado) {
     if (usados.Contiene(corto)) {
         // Repeated: the code (its first 9 characters when longer than 10) numbered.
         const std::string base = Longitud(corto) > 10 ? Left(corto, 9) : corto;
-        usados.Buscar("=" + usados.Clave(base), 1, std::numeric_limits<long long>::max(),
-                      [&](long long k) { return base + std::to_string(k); }, corto);
+        usados.Buscar(
+            "=" + usados.Clave(base), 1, std::numeric_limits<long long>::max(),
+            [&](long long k) { return base + std::to_string(k); }, corto);
     }
     if (Longitud(corto) > 10) {
         // Too long, as read or once numbered: its first 8 characters numbered, the base
@@ -32,9 +33,9 @@ std::string CodigoCorto(CodigosDados& usados, const std::string& dado) {
         // most 10 characters.
         const std::string base = Left(corto, 8);
         const std::string clave = usados.Clave(base);
-        usados.BuscarPorCifras([&](int d) { return ">" + Left(clave, 10 - std::max(2, d)); }, 1, 18,
-                               [&](long long k) { return Left(base, 10 - std::max(2, Digitos(k))) + std::to_string(k); },
-                               corto);
+        usados.BuscarPorCifras(
+            [&](int d) { return ">" + Left(clave, 10 - std::max(2, d)); }, 1, 18,
+            [&](long long k) { return Left(base, 10 - std::max(2, Digitos(k))) + std::to_string(k); }, corto);
     }
     return corto;
 }

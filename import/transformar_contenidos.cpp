@@ -80,7 +80,8 @@ void TransformarContenidos(ContextoImportacion& ctx) {
             const std::string corto = CodigoCorto(ctx, buscador, codigo, nombre);
             ctx.codigosUsados.insert(corto);
             ctx.contenidosVistos.insert(codigo);
-            AnadirNombre(nombres, {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .nivel = nivel, .curso = curso});
+            AnadirNombre(nombres,
+                         {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .nivel = nivel, .curso = curso});
         } else if (nombres.Locate("ABREV_ITACA", codigo)) {
             CompararNivel(ctx, nombres, codigo, cursoItaca, nivel, curso);
         }

@@ -47,8 +47,9 @@ void TransformarDocentes(ContextoImportacion& ctx) {
         if (usados.Contiene(abrev)) {
             const std::string base = Left(abrev, 3);
             const std::string iniciales = abrev;
-            usados.Buscar(usados.Clave(base), 1, std::numeric_limits<long long>::max(),
-                          [&](long long k) { return base + std::to_string(k); }, abrev);
+            usados.Buscar(
+                usados.Clave(base), 1, std::numeric_limits<long long>::max(),
+                [&](long long k) { return base + std::to_string(k); }, abrev);
             ctx.avisos.Anotar(Categoria::CodigoRenumerado, elemento,
                               Rellenar(textos::kInicialesUsadas, {iniciales, abrev}));
         }

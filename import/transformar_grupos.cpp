@@ -57,8 +57,9 @@ private:
         // A candidate of base and k that fits is base + k; one that does not is its first
         // 8 characters (from base, then k's first digits) and k's last 2 digits.
         auto serie = [&](int d) { return largo + d <= 10 ? "=" + clave : ">" + Left(clave, 8); };
-        if (usados_.BuscarPorCifras(serie, 1, int(std::max(3L, 11 - largo)),
-                                    [&](long long k) { return AcortarCodigo(base + std::to_string(k)); }, libre))
+        if (usados_.BuscarPorCifras(
+                serie, 1, int(std::max(3L, 11 - largo)),
+                [&](long long k) { return AcortarCodigo(base + std::to_string(k)); }, libre))
             return libre;
         usados_.BuscarPorCifras([&](int d) { return "#" + Left(clave, 10 - d); }, 1, 18,
                                 [&](long long k) { return Left(base, 10 - Digitos(k)) + std::to_string(k); }, libre);
@@ -100,8 +101,11 @@ void EscribirCursos(ContextoImportacion& ctx, const PlantillaElegida& plantilla,
             continue;
         }
         cursos.Append();
-        PonerTextos(cursos, {{"ABREV", Left(abreviatura, 3)}, {"TURNO", plantilla.turno},
-                             {"CURSO", Left(abreviatura, 1)}, {"CLAVE", codigo}, {"ESTUD", abreviatura},
+        PonerTextos(cursos, {{"ABREV", Left(abreviatura, 3)},
+                             {"TURNO", plantilla.turno},
+                             {"CURSO", Left(abreviatura, 1)},
+                             {"CLAVE", codigo},
+                             {"ESTUD", abreviatura},
                              {"NIVEL", Buscar(niveles, AllTrim(n.Atributo(c::ensenanza)))}});
         cursos.Post();
     }
@@ -112,8 +116,8 @@ void EscribirCursos(ContextoImportacion& ctx, const PlantillaElegida& plantilla,
 void EscribirGrupos(ContextoImportacion& ctx, const PorClave& niveles) {
     namespace g = centro::grupo;
     // Group code -> course of its first curso_grupo element.
-    const auto cursoDeGrupo = PrimeroPorClave(ctx.documento, centro::kCursosGrupo, centro::curso_grupo::grupo,
-                                              centro::curso_grupo::curso);
+    const auto cursoDeGrupo =
+        PrimeroPorClave(ctx.documento, centro::kCursosGrupo, centro::curso_grupo::grupo, centro::curso_grupo::curso);
     TablaDbf proft;
     AbrirTabla(proft, ctx.carpeta, TablaPROFT().nombre);
     const std::vector<NodoXml> grupos = ctx.documento.Seleccionar(centro::kGrupos);
@@ -134,11 +138,17 @@ void EscribirGrupos(ContextoImportacion& ctx, const PorClave& niveles) {
         AnotarGrupo(ctx.avisos, n, codigo, abrev, claveCurso, tutor, tutorEncontrado);
 
         tgrupos.Append();
-        PonerTextos(tgrupos, {{"ABREV", abrev}, {"TURNO", AllTrim(n.Atributo(g::turno))},
-                              {"NIVEL", Buscar(niveles, ensenanza)}, {"CURSO", Left(codigo, 1)},
-                              {"GRUPO", Right(codigo, 1)}, {"DESCRIP", AllTrim(n.Atributo(g::nombre))},
-                              {"MARCO", "0"}, {"CLAVE", codigo}, {"CLAVECURSO", claveCurso},
-                              {"ENSENANZA", ensenanza}, {"TUTOR", abrevTutor}});
+        PonerTextos(tgrupos, {{"ABREV", abrev},
+                              {"TURNO", AllTrim(n.Atributo(g::turno))},
+                              {"NIVEL", Buscar(niveles, ensenanza)},
+                              {"CURSO", Left(codigo, 1)},
+                              {"GRUPO", Right(codigo, 1)},
+                              {"DESCRIP", AllTrim(n.Atributo(g::nombre))},
+                              {"MARCO", "0"},
+                              {"CLAVE", codigo},
+                              {"CLAVECURSO", claveCurso},
+                              {"ENSENANZA", ensenanza},
+                              {"TUTOR", abrevTutor}});
         tgrupos.Post();
     }
     tgrupos.Cerrar();
@@ -154,7 +164,7 @@ void TransformarGrupos(ContextoImportacion& ctx, const PlantillaElegida& plantil
     CrearVacia(ctx.carpeta, TablaGRUPOST());
     // Teaching code -> abbreviation of its first ensenanza element.
     const PorClave niveles = PrimeroPorClave(ctx.documento, centro::kEnsenanzas, centro::ensenanza::ensenanza,
-                                            centro::ensenanza::abreviatura);
+                                             centro::ensenanza::abreviatura);
     EscribirCursos(ctx, plantilla, niveles);
     EscribirGrupos(ctx, niveles);
 }

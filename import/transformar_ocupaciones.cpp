@@ -49,7 +49,8 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
             AnotarRenumerado(ctx.avisos, elemento, Rellenar(textos::kCodigoYaUsado, {dado}), corto);
         }
         ctx.codigosUsados.insert(corto);
-        AnadirNombre(nombres, {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .esTarea = true, .codTarea = codigo});
+        AnadirNombre(nombres,
+                     {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .esTarea = true, .codTarea = codigo});
     }
     nombres.Cerrar();
 }

@@ -78,7 +78,6 @@ void ph::revision::OrdenarClaves(std::vector<std::string>& claves, Lugar lugar) 
         // Known keys by their place; unknown ones after every known one, as met.
         orden.push_back({{l < 0 ? 1 : 0, l < 0 ? i : static_cast<std::size_t>(l)}, std::move(claves[i])});
     }
-    std::sort(orden.begin(), orden.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::sort(orden.begin(), orden.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (std::size_t i = 0; i < claves.size(); ++i) claves[i] = std::move(orden[i].second);
 }

@@ -193,11 +193,12 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     }
 
     const Catalogo& c = a.catalogo;
-    r.cambiosPorDocente = docentes.Filas([&c](const std::string& k) { return c.Docente(k); },
-                                         [&c](const std::string& k) {
-                                             const long i = c.Docente(k);
-                                             return i < 0 ? std::string() : c.Docentes()[static_cast<std::size_t>(i)].nombre;
-                                         });
+    r.cambiosPorDocente =
+        docentes.Filas([&c](const std::string& k) { return c.Docente(k); },
+                       [&c](const std::string& k) {
+                           const long i = c.Docente(k);
+                           return i < 0 ? std::string() : c.Docentes()[static_cast<std::size_t>(i)].nombre;
+                       });
     r.cambiosPorGrupo = grupos.Filas([&c](const std::string& k) { return c.Grupo(k); },
                                      [&c](const std::string& k) {
                                          const long i = c.Grupo(k);

@@ -11,9 +11,7 @@ namespace ph::revision {
 namespace {
 
 std::string Par(const std::string& a, const std::string& b) { return a + '\0' + b; }
-std::string Terna(const std::string& a, const std::string& b, const std::string& c) {
-    return a + '\0' + b + '\0' + c;
-}
+std::string Terna(const std::string& a, const std::string& b, const std::string& c) { return a + '\0' + b + '\0' + c; }
 
 // Adds the element unless its code is already there: the first element with a code keeps it.
 void Anadir(std::unordered_map<std::string, std::size_t>& indice, std::vector<Elemento>& lista, Elemento e) {
@@ -50,7 +48,8 @@ Catalogo::Catalogo(const DocumentoXml& centro, const std::string& idioma) {
         namespace a = centro::docente;
         for (const NodoXml& d : centro.Seleccionar(centro::kDocentes))
             Anadir(docentes_, listaDocentes_,
-                   {Valor(d, a::documento), Valor(d, a::apellido1) + " " + Valor(d, a::apellido2) + ", " + Valor(d, a::nombre)});
+                   {Valor(d, a::documento),
+                    Valor(d, a::apellido1) + " " + Valor(d, a::apellido2) + ", " + Valor(d, a::nombre)});
     }
     for (const NodoXml& g : centro.Seleccionar(centro::kGrupos))
         Anadir(grupos_, listaGrupos_, {Valor(g, centro::grupo::codigo), Valor(g, centro::grupo::nombre)});

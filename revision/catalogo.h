@@ -71,7 +71,7 @@ private:
     Indice docentes_, grupos_, aulas_;
     std::vector<Elemento> listaDocentes_, listaGrupos_, listaAulas_;
     std::unordered_set<std::string> cursosGrupo_;
-    std::unordered_map<std::string, std::string> contenidos_;  // codigo, curso -> name
+    std::unordered_map<std::string, std::string> contenidos_;   // codigo, curso -> name
     std::unordered_map<std::string, std::string> ocupaciones_;  // codigo -> name
 };
 

@@ -99,13 +99,12 @@ std::size_t MezclarHash(std::size_t h, const std::string& valor) {
 std::size_t HashCompleta::operator()(const EntradaCompleta& x) const {
     const Entrada& e = *x.e;
     std::size_t h = e.tipo == TipoEntrada::Grupo ? 1 : 2;
-    for (const std::string* v : {&e.plantilla, &e.dia_semana, x.orden, &e.hora_desde, &e.hora_hasta, &e.ensenanza,
-                                 &e.docente})
+    for (const std::string* v :
+         {&e.plantilla, &e.dia_semana, x.orden, &e.hora_desde, &e.hora_hasta, &e.ensenanza, &e.docente})
         h = MezclarHash(h, *v);
     if (e.tipo == TipoEntrada::Grupo)
         for (const std::string* v : {&e.grupo, &e.curso, &e.contenido, &e.aula, &e.idioma}) h = MezclarHash(h, *v);
-    else
-        h = MezclarHash(h, e.ocupacion);
+    else h = MezclarHash(h, e.ocupacion);
     return h;
 }
 

@@ -64,9 +64,9 @@ ElementoCelda ElementoDe(const Catalogo& c, TipoHorario tipo, const Entrada& e) 
     }
     const std::string contenido = c.NombreContenido(e.contenido, e.curso);
     switch (tipo) {
-    case TipoHorario::Grupo: el.textos = {contenido, NombreDocente(c, e.docente), e.aula}; break;
-    case TipoHorario::Docente: el.textos = {e.grupo, contenido, e.aula}; break;
-    case TipoHorario::Aula: el.textos = {e.grupo, contenido, NombreDocente(c, e.docente)}; break;
+        case TipoHorario::Grupo: el.textos = {contenido, NombreDocente(c, e.docente), e.aula}; break;
+        case TipoHorario::Docente: el.textos = {e.grupo, contenido, e.aula}; break;
+        case TipoHorario::Aula: el.textos = {e.grupo, contenido, NombreDocente(c, e.docente)}; break;
     }
     return el;
 }
@@ -80,9 +80,9 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
     h.plantilla = plantilla;
     h.clave = clave;
     switch (tipo) {
-    case TipoHorario::Grupo: h.titulo = Titulo("Grupo", clave, c.Grupos(), c.Grupo(clave)); break;
-    case TipoHorario::Docente: h.titulo = Titulo("Docente", clave, c.Docentes(), c.Docente(clave)); break;
-    case TipoHorario::Aula: h.titulo = Titulo("Aula", clave, c.Aulas(), c.Aula(clave)); break;
+        case TipoHorario::Grupo: h.titulo = Titulo("Grupo", clave, c.Grupos(), c.Grupo(clave)); break;
+        case TipoHorario::Docente: h.titulo = Titulo("Docente", clave, c.Docentes(), c.Docente(clave)); break;
+        case TipoHorario::Aula: h.titulo = Titulo("Aula", clave, c.Aulas(), c.Aula(clave)); break;
     }
 
     // Columns: the template's days and those of the entries; rows: the template's
@@ -110,7 +110,8 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
 
     h.celdas.assign(h.sesiones.size(), std::vector<Celda>(h.dias.size()));
     for (const std::size_t i : entradas) {
-        Celda& celda = h.celdas[fila.at(a.orden[i])][static_cast<std::size_t>(columna[static_cast<std::size_t>(a.dia[i])])];
+        Celda& celda =
+            h.celdas[fila.at(a.orden[i])][static_cast<std::size_t>(columna[static_cast<std::size_t>(a.dia[i])])];
         celda.elementos.push_back(ElementoDe(c, tipo, a.horario[i]));
         celda.conHallazgo = celda.conHallazgo || conHallazgo[i];
     }
@@ -129,9 +130,9 @@ std::vector<std::pair<std::string, std::vector<std::size_t>>> EntradasPor(const 
         const bool grupo = e.tipo == TipoEntrada::Grupo;
         const std::string* clave = nullptr;
         switch (tipo) {
-        case TipoHorario::Grupo: clave = grupo ? &e.grupo : nullptr; break;
-        case TipoHorario::Docente: clave = &e.docente; break;
-        case TipoHorario::Aula: clave = grupo ? &e.aula : nullptr; break;
+            case TipoHorario::Grupo: clave = grupo ? &e.grupo : nullptr; break;
+            case TipoHorario::Docente: clave = &e.docente; break;
+            case TipoHorario::Aula: clave = grupo ? &e.aula : nullptr; break;
         }
         if (!clave || clave->empty()) continue;
         auto [it, nuevo] = porClave.try_emplace(*clave);
@@ -141,9 +142,9 @@ std::vector<std::pair<std::string, std::vector<std::size_t>>> EntradasPor(const 
     const Catalogo& c = a.catalogo;
     OrdenarClaves(claves, [&](const std::string& k) {
         switch (tipo) {
-        case TipoHorario::Grupo: return c.Grupo(k);
-        case TipoHorario::Docente: return c.Docente(k);
-        case TipoHorario::Aula: return c.Aula(k);
+            case TipoHorario::Grupo: return c.Grupo(k);
+            case TipoHorario::Docente: return c.Docente(k);
+            case TipoHorario::Aula: return c.Aula(k);
         }
         return -1L;
     });

@@ -19,9 +19,9 @@ namespace {
 
 // The entries that share a slot and a teacher or a room, in file order.
 struct Coincidencia {
-    std::vector<std::size_t> todas;      // every entry
-    std::vector<std::size_t> distintas;  // the first of each set of exact repeats
-    std::vector<std::uint32_t> docentes; // distinct non-empty teachers, as met
+    std::vector<std::size_t> todas;       // every entry
+    std::vector<std::size_t> distintas;   // the first of each set of exact repeats
+    std::vector<std::uint32_t> docentes;  // distinct non-empty teachers, as met
 };
 
 // Groups the entries by slot and a second value (a teacher's or a room's number); keeps

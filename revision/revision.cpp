@@ -102,9 +102,8 @@ Revision RevisarArchivos(const std::string& rutaCentro, const std::string& rutaH
 std::string RutaHorariosDe(const std::string& rutaCentro) { return RutaResultado(rutaCentro); }
 
 std::size_t Revision::Errores() const {
-    return static_cast<std::size_t>(std::count_if(hallazgos.begin(), hallazgos.end(), [](const Hallazgo& h) {
-        return GravedadDe(h.clase) == Gravedad::Error;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        hallazgos.begin(), hallazgos.end(), [](const Hallazgo& h) { return GravedadDe(h.clase) == Gravedad::Error; }));
 }
 
 std::size_t Revision::Avisos() const { return hallazgos.size() - Errores(); }
@@ -115,7 +114,8 @@ std::size_t Revision::Cuantos(ClaseHallazgo c) const {
 }
 
 std::size_t Revision::Altas() const {
-    return static_cast<std::size_t>(std::count_if(cambios.begin(), cambios.end(), [](const Cambio& c) { return c.alta; }));
+    return static_cast<std::size_t>(
+        std::count_if(cambios.begin(), cambios.end(), [](const Cambio& c) { return c.alta; }));
 }
 
 std::size_t Revision::Bajas() const { return cambios.size() - Altas(); }

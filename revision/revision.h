@@ -35,11 +35,11 @@ enum class ClaseHallazgo {
     OcupacionDesconocida,    // ocupacion_desconocida
     EntradaRepetida,         // entrada_repetida
     // avisos: a person should look
-    AulaVacia,               // aula_vacia
-    HorasDistintas,          // horas_distintas
-    DocenteEnDosSitios,      // docente_en_dos_sitios
-    AulaEnDosSitios,         // aula_en_dos_sitios
-    DocenteSinHorario,       // docente_sin_horario
+    AulaVacia,           // aula_vacia
+    HorasDistintas,      // horas_distintas
+    DocenteEnDosSitios,  // docente_en_dos_sitios
+    AulaEnDosSitios,     // aula_en_dos_sitios
+    DocenteSinHorario,   // docente_sin_horario
 };
 
 // Every class, in the order of the enumeration.
@@ -121,7 +121,7 @@ struct Cambio {
 // follow the centre file's order of teachers or groups, then the others as met.
 struct CambiosDe {
     std::string clave;
-    std::string nombre;           // the teacher's or group's name in the centre file, if known
+    std::string nombre;  // the teacher's or group's name in the centre file, if known
     std::size_t altas = 0;
     std::size_t bajas = 0;
     std::size_t sinCambio = 0;
@@ -160,9 +160,9 @@ struct Celda {
 struct Horario {
     TipoHorario tipo = TipoHorario::Grupo;
     std::string plantilla;
-    std::string clave;   // group code, teacher's documento, room code
-    std::string titulo;  // e.g. "Grupo 1ESOA: 1º ESO A"
-    std::vector<std::string> dias;          // day letters, Monday first
+    std::string clave;              // group code, teacher's documento, room code
+    std::string titulo;             // e.g. "Grupo 1ESOA: 1º ESO A"
+    std::vector<std::string> dias;  // day letters, Monday first
     std::vector<FilaSesion> sesiones;
     std::vector<std::vector<Celda>> celdas;  // [session row][day column]
 };
@@ -186,7 +186,7 @@ struct Revision {
     std::string curso;
     std::vector<std::string> plantillas;  // the templates the schedule's entries name, in order
 
-    std::size_t entradasGrupo = 0;      // entries in the schedule file
+    std::size_t entradasGrupo = 0;  // entries in the schedule file
     std::size_t entradasOcupacion = 0;
 
     // Template by template: each entry's findings in file order (group entries, then
@@ -218,8 +218,7 @@ Revision Revisar(const DocumentoXml& centro, const DocumentoXml& horarios, const
 
 // Loads both files and reviews them. A file that does not exist, is no XML or has no
 // «centro» root raises ph::Error naming the file and the problem.
-Revision RevisarArchivos(const std::string& rutaCentro, const std::string& rutaHorarios,
-                         const std::string& idioma);
+Revision RevisarArchivos(const std::string& rutaCentro, const std::string& rutaHorarios, const std::string& idioma);
 
 // The schedule file that the export writes for a centre file (ResultadoSesionix<name>
 // beside it).

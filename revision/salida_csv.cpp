@@ -50,22 +50,22 @@ void GuardarCsvHallazgos(const Revision& r, const std::string& ruta) {
 
 void GuardarCsvCambios(const Revision& r, const std::string& ruta) {
     std::string texto = kBom;
-    Fila(texto, {"cambio", "tipo", "plantilla", "dia_semana", "sesion_orden", "grupo", "curso", "contenido",
-                 "docente", "aula", "ocupacion"});
+    Fila(texto, {"cambio", "tipo", "plantilla", "dia_semana", "sesion_orden", "grupo", "curso", "contenido", "docente",
+                 "aula", "ocupacion"});
     for (const Cambio& c : r.cambios)
-        Fila(texto, {c.alta ? "alta" : "baja", NombreTipo(c.tipo), c.plantilla, c.dia_semana, c.sesion_orden,
-                     c.grupo, c.curso, c.contenido, c.docente, c.aula, c.ocupacion});
+        Fila(texto, {c.alta ? "alta" : "baja", NombreTipo(c.tipo), c.plantilla, c.dia_semana, c.sesion_orden, c.grupo,
+                     c.curso, c.contenido, c.docente, c.aula, c.ocupacion});
     GuardarTexto(ruta, texto);
 }
 
 void GuardarCsvDocentes(const Revision& r, const std::string& ruta) {
     std::string texto = kBom;
-    Fila(texto, {"plantilla", "docente", "nombre", "sesiones_grupo", "sesiones_ocupacion", "sesiones", "huecos",
-                 "dias"});
+    Fila(texto,
+         {"plantilla", "docente", "nombre", "sesiones_grupo", "sesiones_ocupacion", "sesiones", "huecos", "dias"});
     for (const EstadisticaDocente& d : r.docentes)
-        Fila(texto, {d.plantilla, d.docente, d.nombre, std::to_string(d.sesionesGrupo),
-                     std::to_string(d.sesionesOcupacion), std::to_string(d.sesiones), std::to_string(d.huecos),
-                     std::to_string(d.dias)});
+        Fila(texto,
+             {d.plantilla, d.docente, d.nombre, std::to_string(d.sesionesGrupo), std::to_string(d.sesionesOcupacion),
+              std::to_string(d.sesiones), std::to_string(d.huecos), std::to_string(d.dias)});
     GuardarTexto(ruta, texto);
 }
 

@@ -55,7 +55,8 @@ const char* const kEstilo =
     "  * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
     "  body { margin: 0; font-size: 9pt; }\n"
     "  a { color: inherit; text-decoration: none; }\n"
-    "  section.horario { break-before: page; page-break-before: always; break-inside: avoid; page-break-inside: avoid; }\n"
+    "  section.horario { break-before: page; page-break-before: always; break-inside: avoid; "
+    "page-break-inside: avoid; }\n"
     "  .horario h2 { font-size: 12pt; }\n"
     "  .horario .sub, .horario .leyenda { font-size: 8pt; }\n"
     "  table.semana { font-size: var(--letra, 8pt); line-height: 1.2; margin: 0; }\n"
@@ -96,15 +97,14 @@ void Resumen(std::string& h, const Revision& r) {
     fila("Centro", TextoCentro(r));
     fila(r.plantillas.size() == 1 ? "Plantilla" : "Plantillas", Plantillas(r));
     fila("Curso escolar", r.curso.empty() ? "(no consta)" : r.curso);
-    fila("Entradas", std::to_string(r.entradasGrupo) + " de grupo, " + std::to_string(r.entradasOcupacion) +
-                         " de ocupación");
+    fila("Entradas",
+         std::to_string(r.entradasGrupo) + " de grupo, " + std::to_string(r.entradasOcupacion) + " de ocupación");
     fila("Errores", std::to_string(errores));
     fila("Avisos", std::to_string(avisos));
     fila("Cambios", Cuenta(altas, "alta", "altas") + ", " + Cuenta(r.cambios.size() - altas, "baja", "bajas"));
     h += "</table>\n";
     if (errores)
-        h += "<p class=\"veredicto mal\">Hay " + std::to_string(errores) +
-             (errores == 1 ? " error" : " errores") +
+        h += "<p class=\"veredicto mal\">Hay " + std::to_string(errores) + (errores == 1 ? " error" : " errores") +
              ": ITACA no podrá colocar esas entradas tal como están. Corríjalos antes de subir el archivo.</p>\n";
     else
         h += "<p class=\"veredicto bien\">Ningún error: ITACA puede colocar todas las entradas." +
@@ -136,9 +136,8 @@ void Hallazgos(std::string& h, const Revision& r) {
         if (!n) continue;
         const char* gravedad = NombreGravedad(GravedadDe(c));
         const Explicacion e = ExplicacionDe(c);
-        h += "<h3 id=\"clase-" + std::string(NombreClase(c)) + "\">" + TituloClase(c) + " (<code>" +
-             NombreClase(c) + "</code>, <span class=\"" + gravedad + "\">" + gravedad + "</span>): " +
-             std::to_string(n) + "</h3>\n";
+        h += "<h3 id=\"clase-" + std::string(NombreClase(c)) + "\">" + TituloClase(c) + " (<code>" + NombreClase(c) +
+             "</code>, <span class=\"" + gravedad + "\">" + gravedad + "</span>): " + std::to_string(n) + "</h3>\n";
         h += "<p class=\"explicacion\"><b>Qué significa:</b> " + EscaparHtml(e.significado) + "</p>\n";
         h += "<p class=\"explicacion\"><b>Qué hacer:</b> " + EscaparHtml(e.queHacer) + "</p>\n";
         h += "<table>\n<tr><th>Plantilla</th><th>Día</th><th>Sesión</th><th>Grupo</th><th>Curso</th>"
@@ -146,8 +145,8 @@ void Hallazgos(std::string& h, const Revision& r) {
         for (const Hallazgo& x : r.hallazgos) {
             if (x.clase != c) continue;
             h += "<tr>";
-            for (const std::string* v : {&x.plantilla, &x.dia_semana, &x.sesion_orden, &x.grupo, &x.curso,
-                                         &x.contenido, &x.docente, &x.aula, &x.ocupacion, &x.detalle})
+            for (const std::string* v : {&x.plantilla, &x.dia_semana, &x.sesion_orden, &x.grupo, &x.curso, &x.contenido,
+                                         &x.docente, &x.aula, &x.ocupacion, &x.detalle})
                 Celda(h, *v);
             h += "</tr>\n";
         }
@@ -229,8 +228,7 @@ void Docentes(std::string& h, const Revision& r, const std::map<Clave, std::size
         const auto a = anclas.find({TipoHorario::Docente, d.plantilla, d.docente});
         if (a != anclas.end())
             h += "<td><a href=\"#" + IdHorario(a->second) + "\">" + EscaparHtml(d.docente) + "</a></td>";
-        else
-            Celda(h, d.docente);
+        else Celda(h, d.docente);
         Celda(h, d.nombre);
         for (std::size_t n : {d.sesionesGrupo, d.sesionesOcupacion, d.sesiones, d.huecos, d.dias})
             Celda(h, std::to_string(n), true);
@@ -255,9 +253,10 @@ void Indice(std::string& h, const Revision& r) {
             std::string lista;
             for (std::size_t i = 0; i < r.horarios.size(); ++i)
                 if (r.horarios[i].tipo == tipo && r.horarios[i].plantilla == p)
-                    lista += "<li><a href=\"#" + IdHorario(i) + "\">" + EscaparHtml(r.horarios[i].titulo) +
-                             "</a></li>\n";
-            if (!lista.empty()) h += "<h4>" + std::string(titulo) + "</h4>\n<ul class=\"indice\">\n" + lista + "</ul>\n";
+                    lista +=
+                        "<li><a href=\"#" + IdHorario(i) + "\">" + EscaparHtml(r.horarios[i].titulo) + "</a></li>\n";
+            if (!lista.empty())
+                h += "<h4>" + std::string(titulo) + "</h4>\n<ul class=\"indice\">\n" + lista + "</ul>\n";
         }
     }
     h += "</section>\n";

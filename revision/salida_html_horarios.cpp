@@ -21,17 +21,17 @@ namespace ph::revision {
 namespace {
 
 // Page and table measures, in millimetres.
-constexpr double kAncho = 297.0 - 16.0;    // A4 landscape less both margins
+constexpr double kAncho = 297.0 - 16.0;  // A4 landscape less both margins
 constexpr double kAlto = 210.0 - 16.0;
-constexpr double kCabecera = 26.0;         // title, subtitle, legend and their margins
-constexpr double kColumnaSesion = 22.0;    // as the style's th.sesion
-constexpr double kRellenoCelda = 2.0 + 0.4;  // side padding plus borders
-constexpr double kRellenoFila = 0.8 + 0.4;   // top and bottom padding plus borders
-constexpr double kEntreElementos = 0.8;      // the line and gap between two entries of a cell
-constexpr double kPunto = 25.4 / 72.0;       // one point in millimetres
-constexpr double kInterlineado = 1.2;        // as the style's line-height
-constexpr double kLetraAncha = 0.62;         // a generous average letter width, in ems
-constexpr double kRelleno = 0.8;             // a line holds at most this share of its letters
+constexpr double kCabecera = 26.0;             // title, subtitle, legend and their margins
+constexpr double kColumnaSesion = 22.0;        // as the style's th.sesion
+constexpr double kRellenoCelda = 2.0 + 0.4;    // side padding plus borders
+constexpr double kRellenoFila = 0.8 + 0.4;     // top and bottom padding plus borders
+constexpr double kEntreElementos = 0.8;        // the line and gap between two entries of a cell
+constexpr double kPunto = 25.4 / 72.0;         // one point in millimetres
+constexpr double kInterlineado = 1.2;          // as the style's line-height
+constexpr double kLetraAncha = 0.62;           // a generous average letter width, in ems
+constexpr double kRelleno = 0.8;               // a line holds at most this share of its letters
 constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one line
 constexpr double kLetraMinima = 3.0;
 constexpr const char* kSeparador = " · ";
@@ -112,8 +112,8 @@ double AltoTabla(const Medidas& m, double letra, bool compacta) {
     for (const Medidas::Fila& f : m.filas) {
         // The session's cell: its order, then its times at 85 % of the size, and the mark of
         // a session the template lacks.
-        double fila = Lineas(f.orden, anchoSesion, letra) * linea +
-                      Lineas(f.horas, anchoSesion, letra * 0.85) * linea * 0.85;
+        double fila =
+            Lineas(f.orden, anchoSesion, letra) * linea + Lineas(f.horas, anchoSesion, letra * 0.85) * linea * 0.85;
         if (f.fuera) fila += Lineas(Caracteres(kFuera), anchoSesion, letra * 0.85) * linea * 0.85;
         for (const auto& celda : f.celdas) fila = std::max(fila, AltoCelda(celda, ancho, letra, compacta));
         alto += fila + kRellenoFila;

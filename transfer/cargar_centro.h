@@ -15,9 +15,9 @@ class DocumentoXml;
 
 // What a run needs before it touches anything.
 struct EntradasCentro {
-    std::string centro;               // the centre file
-    std::vector<std::string> otras;   // files that must exist besides it (the solution)
-    std::string siFalta;              // the message when any of them does not exist
+    std::string centro;              // the centre file
+    std::vector<std::string> otras;  // files that must exist besides it (the solution)
+    std::string siFalta;             // the message when any of them does not exist
 };
 
 // Whether doc is an ITACA centre file: its root element is «centro».

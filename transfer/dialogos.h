@@ -30,9 +30,8 @@ public:
     // The same dialog, handed the centre file that the transfer has just loaded from
     // rutaCentro, so that a large file need not be parsed twice. By default it is the
     // dialog above, which reads the file again.
-    virtual EleccionPlantilla ElegirPlantillaEnDocumento(const DocumentoXml& /*centro*/,
-                                                         const std::string& rutaCentro, bool exportacion,
-                                                         const std::string& idioma) {
+    virtual EleccionPlantilla ElegirPlantillaEnDocumento(const DocumentoXml& /*centro*/, const std::string& rutaCentro,
+                                                         bool exportacion, const std::string& idioma) {
         return ElegirPlantilla(rutaCentro, exportacion, idioma);
     }
     // The question of the group timetable stage; true for "Sí".

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::array<const char*, 7> kDiasCastellano = {"Lunes",   "Martes", "Miércoles", "Jueves",
                                                         "Viernes", "Sábado", "Domingo"};
-constexpr std::array<const char*, 7> kDiasValenciano = {"Dilluns",   "Dimarts",   "Dimecres", "Dijous",
+constexpr std::array<const char*, 7> kDiasValenciano = {"Dilluns",   "Dimarts",  "Dimecres", "Dijous",
                                                         "Divendres", "Dissabte", "Diumenge"};
 
 // What one session line says.
@@ -54,8 +54,8 @@ Sesion LeerLinea(const std::string& linea, long lugar) {
 
 }  // namespace
 
-void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& lineas,
-                    const std::string& resultado, const std::string& idioma) {
+void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& lineas, const std::string& resultado,
+                    const std::string& idioma) {
     const auto& dias = DiasEnCastellano(idioma) ? kDiasCastellano : kDiasValenciano;
     CrearTablaTrabajo(carpeta, TablaDIASHORAST());
     TablaDbf tabla;

@@ -10,7 +10,7 @@ namespace ph {
 // (day names in idioma), each row marked with the template code resultado. A line that
 // holds no number where one is expected stops with an error naming the line; the rows
 // of the lines before it are kept.
-void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& lineas,
-                    const std::string& resultado, const std::string& idioma);
+void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& lineas, const std::string& resultado,
+                    const std::string& idioma);
 
 }  // namespace ph

@@ -90,10 +90,12 @@ std::string CampoCsv(const std::string& s) {
 }  // namespace
 
 void Informe::GuardarCsv(const std::string& ruta) const {
-    std::string texto = "\xEF\xBB\xBF" "Categoría;Elemento;Consecuencia;Cantidad\r\n";
+    std::string texto =
+        "\xEF\xBB\xBF"
+        "Categoría;Elemento;Consecuencia;Cantidad\r\n";
     for (const Aviso& a : avisos_)
-        texto += CampoCsv(TituloCategoria(a.categoria)) + ';' + CampoCsv(a.elemento) + ';' +
-                 CampoCsv(a.consecuencia) + ';' + std::to_string(a.cantidad) + "\r\n";
+        texto += CampoCsv(TituloCategoria(a.categoria)) + ';' + CampoCsv(a.elemento) + ';' + CampoCsv(a.consecuencia) +
+                 ';' + std::to_string(a.cantidad) + "\r\n";
     EscrituraAtomica archivo(ruta);
     archivo.Escribir(texto.data(), texto.size());
     archivo.Terminar();

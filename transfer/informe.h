@@ -9,31 +9,31 @@
 namespace ph {
 
 enum class Categoria {
-    LineasOtraPlantilla,          // timetable lines of other templates skipped (one notice per template)
-    LineaSinAsignacion,           // group timetable line whose assignment is not in ASIGT
-    LineaDocenteDesconocido,      // group timetable line whose teacher is not in PROFT
-    LineaAulaDesconocida,         // group timetable line whose room is not in AULAT
-    OcupacionDesconocida,         // occupation timetable line whose occupation is unknown
-    OcupacionDocenteDesconocido,  // occupation timetable line whose teacher is unknown
-    AsignacionSinLineas,          // assignment removed: no timetable line confirms it
-    TutorNoEncontrado,            // group tutor that is not a teacher
-    GrupoSinCurso,                // group without a course link
-    CursoOmitido,                 // course left out (no parent, abbreviation not starting with a digit)
-    ContenidoSinCodigo,           // subject without a short code: no assignment rows
-    NivelBorrado,                 // subject met in courses of different level or course: blanked
-    CodigoRenumerado,             // short code renumbered because it was taken or too long
-    OcupacionNombreRepetido,      // occupation dropped: its name is already used
-    GrupoQuitado,                 // group removed as having no classes
-    DocenteQuitado,               // teacher removed as having no classes
-    DocumentoRepetido,            // two teachers with the same document number
-    SolucionGrupoDesconocido,     // solution row skipped: group unknown
+    LineasOtraPlantilla,            // timetable lines of other templates skipped (one notice per template)
+    LineaSinAsignacion,             // group timetable line whose assignment is not in ASIGT
+    LineaDocenteDesconocido,        // group timetable line whose teacher is not in PROFT
+    LineaAulaDesconocida,           // group timetable line whose room is not in AULAT
+    OcupacionDesconocida,           // occupation timetable line whose occupation is unknown
+    OcupacionDocenteDesconocido,    // occupation timetable line whose teacher is unknown
+    AsignacionSinLineas,            // assignment removed: no timetable line confirms it
+    TutorNoEncontrado,              // group tutor that is not a teacher
+    GrupoSinCurso,                  // group without a course link
+    CursoOmitido,                   // course left out (no parent, abbreviation not starting with a digit)
+    ContenidoSinCodigo,             // subject without a short code: no assignment rows
+    NivelBorrado,                   // subject met in courses of different level or course: blanked
+    CodigoRenumerado,               // short code renumbered because it was taken or too long
+    OcupacionNombreRepetido,        // occupation dropped: its name is already used
+    GrupoQuitado,                   // group removed as having no classes
+    DocenteQuitado,                 // teacher removed as having no classes
+    DocumentoRepetido,              // two teachers with the same document number
+    SolucionGrupoDesconocido,       // solution row skipped: group unknown
     SolucionAsignaturaDesconocida,  // solution row skipped: subject or occupation unknown
-    SolucionDocenteDesconocido,   // occupation row skipped (teacher unknown) or lesson without teacher
-    SolucionAulaDesconocida,      // lesson row kept without room
-    SolucionSesionDesconocida,    // solution row skipped: day and session not in the frame
-    SolucionSinDiaHora,           // solution row skipped: DIA or HORA is 0
-    SolucionDiaFueraDeSemana,     // solution row kept with an empty day letter
-    TemporalBorrado,              // a killed run's temporary file of a table, deleted at the start
+    SolucionDocenteDesconocido,     // occupation row skipped (teacher unknown) or lesson without teacher
+    SolucionAulaDesconocida,        // lesson row kept without room
+    SolucionSesionDesconocida,      // solution row skipped: day and session not in the frame
+    SolucionSinDiaHora,             // solution row skipped: DIA or HORA is 0
+    SolucionDiaFueraDeSemana,       // solution row kept with an empty day letter
+    TemporalBorrado,                // a killed run's temporary file of a table, deleted at the start
 };
 
 // Every category, in the order of the enumeration.

@@ -19,9 +19,7 @@ namespace {
 std::string Limpio(const NodoXml& n, const char* atributo) { return QuitarControles(n.Atributo(atributo)); }
 
 // The order of a sorted list box: letter case ignored, equal lines kept as they came.
-bool AntesEnLista(const std::string& a, const std::string& b) {
-    return MinusculasAscii(a) < MinusculasAscii(b);
-}
+bool AntesEnLista(const std::string& a, const std::string& b) { return MinusculasAscii(a) < MinusculasAscii(b); }
 
 }  // namespace
 
@@ -32,8 +30,7 @@ std::vector<std::string> CodigosPlantilla(const DocumentoXml& doc) {
     return codigos;
 }
 
-DescripcionPlantilla DescribirPlantilla(const DocumentoXml& doc, const std::string& texto,
-                                        const std::string& idioma) {
+DescripcionPlantilla DescribirPlantilla(const DocumentoXml& doc, const std::string& texto, const std::string& idioma) {
     namespace pl = centro::plantilla_horario;
     const bool valenciano = NombresEnValenciano(idioma);
     DescripcionPlantilla d;
@@ -59,8 +56,8 @@ std::vector<std::string> LineasSesion(const DocumentoXml& doc, const std::string
     for (const NodoXml& s : doc.Seleccionar(centro::kSesiones)) {
         if (Limpio(s, sh::plantilla) != texto) continue;
         if (Limpio(s, sh::dia_semana) != "L") continue;
-        lineas.push_back(LineaSesion(Limpio(s, sh::sesion_orden), Limpio(s, sh::hora_desde),
-                                     Limpio(s, sh::hora_hasta)));
+        lineas.push_back(
+            LineaSesion(Limpio(s, sh::sesion_orden), Limpio(s, sh::hora_desde), Limpio(s, sh::hora_hasta)));
     }
     std::stable_sort(lineas.begin(), lineas.end(), AntesEnLista);
     return lineas;

@@ -18,8 +18,7 @@ struct DescripcionPlantilla {
     std::string descripcion = "-";
     std::string turno = "-";
 };
-DescripcionPlantilla DescribirPlantilla(const DocumentoXml& doc, const std::string& texto,
-                                        const std::string& idioma);
+DescripcionPlantilla DescribirPlantilla(const DocumentoXml& doc, const std::string& texto, const std::string& idioma);
 
 // One session line: order (a blank before a single character, cut to 3), " de ", cut to
 // 7, then the start time, " a ", the end time.

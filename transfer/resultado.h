@@ -15,7 +15,7 @@ namespace ph {
 struct ResultadoTransferencia {
     bool completada = false;
     TipoError tipo = TipoError::Interno;  // why the run did not complete
-    std::string mensaje;  // the message shown ("Proceso finalizado", the refusal, the error's own text)
+    std::string mensaje;                  // the message shown ("Proceso finalizado", the refusal, the error's own text)
     // Rows per work table after a completed import, in the order the transfer builds them.
     std::vector<std::pair<std::string, long>> filas;
     // After a completed export: the schedule file and its entries.

@@ -19,64 +19,104 @@ constexpr TipoCampo L = TipoCampo::Logico;
 
 const TablaTrabajo& TablaPROFT() {
     static const TablaTrabajo t{"PROFT",
-                                {{"ABREV", C, 10}, {"NOMBRE", C, 80}, {"DEPART", C, 40},
-                                 {"EMAIL", C, 100}, {"DNI", C, 14}, {"X_EMPLEADO", C, 10},
-                                 {"F_TOMAPOS", C, 10}, {"ENSENANZA", C, 5}}};
+                                {{"ABREV", C, 10},
+                                 {"NOMBRE", C, 80},
+                                 {"DEPART", C, 40},
+                                 {"EMAIL", C, 100},
+                                 {"DNI", C, 14},
+                                 {"X_EMPLEADO", C, 10},
+                                 {"F_TOMAPOS", C, 10},
+                                 {"ENSENANZA", C, 5}}};
     return t;
 }
 
 const TablaTrabajo& TablaCURSOST() {
-    static const TablaTrabajo t{"CURSOST",
-                                {{"ABREV", C, 3}, {"TURNO", C, 1}, {"NIVEL", C, 5},
-                                 {"CURSO", C, 3}, {"CLAVE", C, 10}, {"ESTUD", C, 40}}};
+    static const TablaTrabajo t{
+        "CURSOST",
+        {{"ABREV", C, 3}, {"TURNO", C, 1}, {"NIVEL", C, 5}, {"CURSO", C, 3}, {"CLAVE", C, 10}, {"ESTUD", C, 40}}};
     return t;
 }
 
 const TablaTrabajo& TablaGRUPOST() {
     static const TablaTrabajo t{"GRUPOST",
-                                {{"ABREV", C, 10}, {"TURNO", C, 1}, {"NIVEL", C, 5},
-                                 {"CURSO", C, 3}, {"GRUPO", C, 2}, {"DESCRIP", C, 80},
-                                 {"MARCO", C, 1}, {"CLAVE", C, 10}, {"CLAVECURSO", C, 10},
-                                 {"ENSENANZA", C, 10}, {"TUTOR", C, 10}}};
+                                {{"ABREV", C, 10},
+                                 {"TURNO", C, 1},
+                                 {"NIVEL", C, 5},
+                                 {"CURSO", C, 3},
+                                 {"GRUPO", C, 2},
+                                 {"DESCRIP", C, 80},
+                                 {"MARCO", C, 1},
+                                 {"CLAVE", C, 10},
+                                 {"CLAVECURSO", C, 10},
+                                 {"ENSENANZA", C, 10},
+                                 {"TUTOR", C, 10}}};
     return t;
 }
 
 const TablaTrabajo& TablaASIGNOMT() {
     static const TablaTrabajo t{"ASIGNOMT",
-                                {{"COD", C, 10}, {"CODLARGO", C, 10}, {"NOMBRE", C, 80},
-                                 {"MATERIA", C, 8}, {"CODTAREA", C, 12}, {"ESTAREA", L, 0},
-                                 {"DENIVEL", C, 5}, {"DECURSO", C, 3}, {"ABREV_ITACA", C, 20}}};
+                                {{"COD", C, 10},
+                                 {"CODLARGO", C, 10},
+                                 {"NOMBRE", C, 80},
+                                 {"MATERIA", C, 8},
+                                 {"CODTAREA", C, 12},
+                                 {"ESTAREA", L, 0},
+                                 {"DENIVEL", C, 5},
+                                 {"DECURSO", C, 3},
+                                 {"ABREV_ITACA", C, 20}}};
     return t;
 }
 
 const TablaTrabajo& TablaAULAT() {
     static const TablaTrabajo t{"AULAT",
-                                {{"ABREV", C, 10}, {"NOMBRE", C, 80}, {"EDIFICIO", C, 1},
-                                 {"MAXALUM", I, 0}, {"DEPCENTRO", C, 10}, {"ABREV_ITACA", C, 20}}};
+                                {{"ABREV", C, 10},
+                                 {"NOMBRE", C, 80},
+                                 {"EDIFICIO", C, 1},
+                                 {"MAXALUM", I, 0},
+                                 {"DEPCENTRO", C, 10},
+                                 {"ABREV_ITACA", C, 20}}};
     return t;
 }
 
 const TablaTrabajo& TablaASIGT() {
     static const TablaTrabajo t{"ASIGT",
-                                {{"CASIG", C, 10}, {"CPROF", C, 10}, {"CGRUP", C, 10},
-                                 {"CAULA", C, 10}, {"TURNO", C, 1}, {"NIVEL", C, 5},
-                                 {"CURSO", C, 3}, {"GRUPO", C, 2}, {"HORAS", F, 0},
-                                 {"SESIONES", C, 20}, {"NCONEX", C, 4}, {"CLAVE", C, 10},
-                                 {"CLAVECURSO", C, 10}, {"CTAREA", C, 10}, {"ASIG_ITACA", C, 20}}};
+                                {{"CASIG", C, 10},
+                                 {"CPROF", C, 10},
+                                 {"CGRUP", C, 10},
+                                 {"CAULA", C, 10},
+                                 {"TURNO", C, 1},
+                                 {"NIVEL", C, 5},
+                                 {"CURSO", C, 3},
+                                 {"GRUPO", C, 2},
+                                 {"HORAS", F, 0},
+                                 {"SESIONES", C, 20},
+                                 {"NCONEX", C, 4},
+                                 {"CLAVE", C, 10},
+                                 {"CLAVECURSO", C, 10},
+                                 {"CTAREA", C, 10},
+                                 {"ASIG_ITACA", C, 20}}};
     return t;
 }
 
 const TablaTrabajo& TablaDIASHORAST() {
     static const TablaTrabajo t{"DIASHORAST",
-                                {{"DIHO", C, 10}, {"CODDIHO", C, 10}, {"DIA", C, 20},
-                                 {"TEXTODIA", C, 20}, {"HORA", C, 8}, {"TEXTOHOR", C, 15},
-                                 {"HORADESDE", C, 8}, {"HORAHASTA", C, 8}, {"MINUTOS", C, 8},
-                                 {"MARCO", C, 1}, {"MARCOXML", C, 10}, {"SESION_ORDEN", I, 0}}};
+                                {{"DIHO", C, 10},
+                                 {"CODDIHO", C, 10},
+                                 {"DIA", C, 20},
+                                 {"TEXTODIA", C, 20},
+                                 {"HORA", C, 8},
+                                 {"TEXTOHOR", C, 15},
+                                 {"HORADESDE", C, 8},
+                                 {"HORAHASTA", C, 8},
+                                 {"MINUTOS", C, 8},
+                                 {"MARCO", C, 1},
+                                 {"MARCOXML", C, 10},
+                                 {"SESION_ORDEN", I, 0}}};
     return t;
 }
 
 std::vector<const TablaTrabajo*> TablasTrabajo() {
-    return {&TablaPROFT(), &TablaCURSOST(), &TablaGRUPOST(), &TablaASIGNOMT(),
+    return {&TablaPROFT(), &TablaCURSOST(), &TablaGRUPOST(),   &TablaASIGNOMT(),
             &TablaAULAT(), &TablaASIGT(),   &TablaDIASHORAST()};
 }
 

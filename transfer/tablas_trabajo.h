@@ -30,8 +30,7 @@ inline constexpr const char* kSOLUC = "SOLUC";
 
 // Path of a table's file in the exchange folder: an existing file whose name matches
 // nombre + extension without regard to letter case, else the name as given.
-std::string RutaTabla(const std::string& carpeta, const std::string& nombre,
-                      const char* extension = ".DBF");
+std::string RutaTabla(const std::string& carpeta, const std::string& nombre, const char* extension = ".DBF");
 
 // Deletes the table's .DBF and then its .MDX where they exist (a failed deletion is
 // ignored). A .DBF that another program holds is not deleted, so that creating the table
@@ -42,8 +41,7 @@ void CrearVacia(const std::string& carpeta, const TablaTrabajo& tabla);
 // The creation procedure: BorrarTabla, then CrearVacia.
 void CrearTablaTrabajo(const std::string& carpeta, const TablaTrabajo& tabla);
 // Opens a table of the exchange folder (exclusive use, as the window's components do).
-void AbrirTabla(TablaDbf& tabla, const std::string& carpeta, const std::string& nombre,
-                bool exclusivo = true);
+void AbrirTabla(TablaDbf& tabla, const std::string& carpeta, const std::string& nombre, bool exclusivo = true);
 
 // CrearTablaTrabajo, then the new table opened as AbrirTabla opens it.
 TablaDbf CrearYAbrirTabla(const std::string& carpeta, const TablaTrabajo& trabajo);

@@ -88,7 +88,7 @@ struct TablaDbf::Impl {
         }
         return i;
     }
-    long SiguienteViva(long desde) { return Raiz(sig, desde); }  // filas when none
+    long SiguienteViva(long desde) { return Raiz(sig, desde); }         // filas when none
     long AnteriorViva(long hasta) { return Raiz(ant, hasta + 1) - 1; }  // -1 when none
 
     void PrepararSaltos() {
@@ -308,7 +308,8 @@ void TablaDbf::Abrir(const std::string& ruta, bool exclusivo) {
     t.cabecera = contenido.substr(0, static_cast<size_t>(t.cab.largoCabecera));
     const size_t inicio = static_cast<size_t>(t.cab.largoCabecera);
     t.datos.assign(contenido.begin() + static_cast<std::ptrdiff_t>(inicio),
-                   contenido.begin() + static_cast<std::ptrdiff_t>(inicio + static_cast<size_t>(t.cab.filas) * t.Largo()));
+                   contenido.begin() +
+                       static_cast<std::ptrdiff_t>(inicio + static_cast<size_t>(t.cab.filas) * t.Largo()));
     t.filas = t.filasEnDisco = t.cab.filas;
     t.marca.assign(static_cast<size_t>(t.filas), 0);
     t.pagina = dbf::PaginaCodigos::De(t.cab.paginaCodigos);
@@ -577,9 +578,13 @@ std::vector<DefCampo> TablaDbf::Campos() const {
     for (const dbf::Campo& c : d->cab.campos) {
         DefCampo def{c.nombre, TipoCampo::Texto, 0};
         switch (c.tipo) {
-            case 'I': case '+': def.tipo = TipoCampo::Entero; break;
-            case 'N': case 'F': def.tipo = c.decimales == 0 ? TipoCampo::Entero : TipoCampo::Flotante; break;
-            case 'O': case 'B': case 'Y': def.tipo = TipoCampo::Flotante; break;
+            case 'I':
+            case '+': def.tipo = TipoCampo::Entero; break;
+            case 'N':
+            case 'F': def.tipo = c.decimales == 0 ? TipoCampo::Entero : TipoCampo::Flotante; break;
+            case 'O':
+            case 'B':
+            case 'Y': def.tipo = TipoCampo::Flotante; break;
             case 'L': def.tipo = TipoCampo::Logico; break;
             default: def.ancho = c.longitud; break;
         }

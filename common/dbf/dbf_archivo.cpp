@@ -139,8 +139,8 @@ std::string Codigo(DWORD e) { return Rellenar(mensajes::comun::kErrorNumero, {st
 
 HANDLE AbrirManejador(const std::string& ruta, bool exclusivo, DWORD acceso, DWORD disposicion) {
     DWORD compartir = exclusivo ? 0 : (FILE_SHARE_READ | FILE_SHARE_WRITE);
-    return CreateFileW(RutaNativa(ruta).c_str(), acceso, compartir, nullptr, disposicion,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(RutaNativa(ruta).c_str(), acceso, compartir, nullptr, disposicion, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
 }
 }  // namespace
 

@@ -44,19 +44,20 @@ bool Familiade(unsigned char version, Familia& familia) {
 
 // Code page of a language driver byte (dBase and FoxPro share the numbering); 0 unknown.
 int PaginaDeByte(unsigned b) {
-    struct Par { unsigned char id; short pagina; };
+    struct Par {
+        unsigned char id;
+        short pagina;
+    };
     static const Par tabla[] = {
-        {0x01, 437},  {0x02, 850},  {0x03, 1252}, {0x04, 10000}, {0x08, 865},  {0x09, 437},
-        {0x0A, 850},  {0x0B, 437},  {0x0C, 850},  {0x0D, 437},   {0x0E, 850},  {0x0F, 437},
-        {0x10, 850},  {0x11, 437},  {0x12, 850},  {0x13, 932},   {0x14, 850},  {0x15, 437},
-        {0x16, 850},  {0x17, 865},  {0x18, 437},  {0x19, 437},   {0x1A, 850},  {0x1B, 437},
-        {0x1C, 863},  {0x1D, 850},  {0x1F, 852},  {0x22, 852},   {0x23, 852},  {0x24, 860},
-        {0x25, 850},  {0x26, 866},  {0x37, 850},  {0x40, 852},   {0x4D, 936},  {0x4E, 949},
-        {0x4F, 950},  {0x50, 874},  {0x57, 1252}, {0x58, 1252},  {0x59, 1252}, {0x64, 852},
-        {0x65, 866},  {0x66, 865},  {0x67, 861},  {0x6A, 737},   {0x6B, 857},  {0x78, 950},
-        {0x79, 949},  {0x7A, 936},  {0x7B, 932},  {0x7C, 874},   {0x7D, 1255}, {0x7E, 1256},
-        {0x86, 737},  {0x87, 852},  {0x88, 857},  {0x96, 10007}, {0x97, 10029}, {0xC8, 1250},
-        {0xC9, 1251}, {0xCA, 1254}, {0xCB, 1253},
+        {0x01, 437}, {0x02, 850},   {0x03, 1252},  {0x04, 10000}, {0x08, 865},  {0x09, 437},  {0x0A, 850},
+        {0x0B, 437}, {0x0C, 850},   {0x0D, 437},   {0x0E, 850},   {0x0F, 437},  {0x10, 850},  {0x11, 437},
+        {0x12, 850}, {0x13, 932},   {0x14, 850},   {0x15, 437},   {0x16, 850},  {0x17, 865},  {0x18, 437},
+        {0x19, 437}, {0x1A, 850},   {0x1B, 437},   {0x1C, 863},   {0x1D, 850},  {0x1F, 852},  {0x22, 852},
+        {0x23, 852}, {0x24, 860},   {0x25, 850},   {0x26, 866},   {0x37, 850},  {0x40, 852},  {0x4D, 936},
+        {0x4E, 949}, {0x4F, 950},   {0x50, 874},   {0x57, 1252},  {0x58, 1252}, {0x59, 1252}, {0x64, 852},
+        {0x65, 866}, {0x66, 865},   {0x67, 861},   {0x6A, 737},   {0x6B, 857},  {0x78, 950},  {0x79, 949},
+        {0x7A, 936}, {0x7B, 932},   {0x7C, 874},   {0x7D, 1255},  {0x7E, 1256}, {0x86, 737},  {0x87, 852},
+        {0x88, 857}, {0x96, 10007}, {0x97, 10029}, {0xC8, 1250},  {0xC9, 1251}, {0xCA, 1254}, {0xCB, 1253},
     };
     for (const Par& p : tabla)
         if (p.id == b) return p.pagina;
@@ -215,9 +216,19 @@ std::string TablaVaciaNivel7(const std::string& ruta, const std::vector<DefCampo
                     throw invalida(Rellenar(mensajes::comun::kCrearAnchoNoValido, {d.nombre, std::to_string(d.ancho)}));
                 longitud = d.ancho;
                 break;
-            case TipoCampo::Entero: tipo = 'I'; longitud = 4; break;
-            case TipoCampo::Flotante: tipo = 'N'; longitud = 18; decimales = 8; break;
-            case TipoCampo::Logico: tipo = 'L'; longitud = 1; break;
+            case TipoCampo::Entero:
+                tipo = 'I';
+                longitud = 4;
+                break;
+            case TipoCampo::Flotante:
+                tipo = 'N';
+                longitud = 18;
+                decimales = 8;
+                break;
+            case TipoCampo::Logico:
+                tipo = 'L';
+                longitud = 1;
+                break;
         }
         c.replace(pos, nombre.size(), nombre);
         c[pos + forma.posTipo] = tipo;

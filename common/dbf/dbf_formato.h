@@ -25,9 +25,8 @@ struct VersionLeida {
 };
 inline constexpr VersionLeida kVersionesLeidas[] = {
     {0x02, Familia::DBase},  {0x03, Familia::DBase},  {0x83, Familia::DBase},  {0x8B, Familia::DBase},
-    {0x04, Familia::Nivel7}, {0x8C, Familia::Nivel7},
-    {0x30, Familia::FoxPro}, {0x31, Familia::FoxPro}, {0x32, Familia::FoxPro}, {0xF5, Familia::FoxPro},
-    {0xFB, Familia::FoxPro},
+    {0x04, Familia::Nivel7}, {0x8C, Familia::Nivel7}, {0x30, Familia::FoxPro}, {0x31, Familia::FoxPro},
+    {0x32, Familia::FoxPro}, {0xF5, Familia::FoxPro}, {0xFB, Familia::FoxPro},
 };
 // The version byte of the tables the engine writes.
 inline constexpr unsigned char kVersionNivel7 = 0x04;
@@ -61,16 +60,16 @@ struct FormaDescriptores {
 inline constexpr FormaDescriptores kDescriptoresDBase{32, 32, 11, 11, 16, 17};  // FoxPro too
 inline constexpr FormaDescriptores kDescriptoresNivel7{68, 48, 32, 32, 33, 34};
 
-inline constexpr char kFinDeCampos = '\x0D';    // ends the list of field descriptors
-inline constexpr char kFinDeArchivo = '\x1A';   // follows the last record
-inline constexpr char kFilaBorrada = '*';       // a record's first byte: deleted
-inline constexpr char kFilaViva = ' ';          // a record's first byte: not deleted
+inline constexpr char kFinDeCampos = '\x0D';   // ends the list of field descriptors
+inline constexpr char kFinDeArchivo = '\x1A';  // follows the last record
+inline constexpr char kFilaBorrada = '*';      // a record's first byte: deleted
+inline constexpr char kFilaViva = ' ';         // a record's first byte: not deleted
 
 struct Campo {
-    std::string nombre;    // as stored
-    std::string clave;     // nombre in capitals (A-Z only), for lookups by name
-    char tipo = 'C';       // the stored kind letter: C, N, F, L, D, I, +, O, B, Y, ...
-    int longitud = 0;      // bytes in the record
+    std::string nombre;  // as stored
+    std::string clave;   // nombre in capitals (A-Z only), for lookups by name
+    char tipo = 'C';     // the stored kind letter: C, N, F, L, D, I, +, O, B, Y, ...
+    int longitud = 0;    // bytes in the record
     int decimales = 0;
     int desplazamiento = 0;  // offset in the record (the deletion flag is byte 0)
 };
@@ -78,9 +77,9 @@ struct Campo {
 struct Cabecera {
     unsigned char version = 0;
     Familia familia = Familia::DBase;
-    long filas = 0;          // record count stored in the header
-    int largoCabecera = 0;   // bytes before the first record
-    int largoRegistro = 0;   // bytes per record, deletion flag included
+    long filas = 0;         // record count stored in the header
+    int largoCabecera = 0;  // bytes before the first record
+    int largoRegistro = 0;  // bytes per record, deletion flag included
     int paginaCodigos = 1252;
     std::vector<Campo> campos;
 };
@@ -112,18 +111,18 @@ public:
 private:
     int numero_;
     bool unByte_ = true;
-    bool asciiIgual_ = false;  // bytes below 0x80 read as the same ASCII character
-    std::vector<std::string> decodificar_;  // 256 entries, UTF-8 of each byte
+    bool asciiIgual_ = false;                                    // bytes below 0x80 read as the same ASCII character
+    std::vector<std::string> decodificar_;                       // 256 entries, UTF-8 of each byte
     std::vector<std::pair<char32_t, unsigned char>> codificar_;  // sorted by code point
 };
 
 // A field value in transit between the record bytes and the accessors.
 struct Valor {
     enum Clase { Nulo, Texto, Entero, Real, Logico, Moneda } clase = Nulo;
-    std::string texto;      // Texto
-    long long entero = 0;   // Entero; Moneda in ten-thousandths
-    double real = 0;        // Real
-    bool logico = false;    // Logico
+    std::string texto;     // Texto
+    long long entero = 0;  // Entero; Moneda in ten-thousandths
+    double real = 0;       // Real
+    bool logico = false;   // Logico
 };
 
 // Context of a conversion, for the messages of its errors.
@@ -132,10 +131,8 @@ struct Contexto {
     const Campo& campo;
 };
 
-Valor Decodificar(const Campo& campo, Familia familia, const char* registro,
-                  const PaginaCodigos& pagina);
-void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor& valor,
-               const PaginaCodigos& pagina);
+Valor Decodificar(const Campo& campo, Familia familia, const char* registro, const PaginaCodigos& pagina);
+void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor& valor, const PaginaCodigos& pagina);
 // The blank value of each field kind, for a new row.
 void Blanquear(const Campo& campo, Familia familia, char* registro);
 

@@ -181,8 +181,7 @@ std::shared_ptr<const PaginaCodigos> PaginaCodigos::De(int numero) {
     if (!convertible && numero != 1252) {
         // Pages the system cannot convert are read as Windows-1252.
         auto windows = cache.find(1252);
-        if (windows == cache.end())
-            windows = cache.emplace(1252, std::make_shared<PaginaCodigos>(1252)).first;
+        if (windows == cache.end()) windows = cache.emplace(1252, std::make_shared<PaginaCodigos>(1252)).first;
         return cache.emplace(numero, windows->second).first->second;
     }
     return cache.emplace(numero, std::make_shared<PaginaCodigos>(numero)).first->second;
@@ -237,7 +236,8 @@ std::string PaginaCodigos::DeUtf8(const std::string& texto, size_t maximo) const
     for (size_t pos = 0; pos < texto.size() && s.size() < maximo;) {
         char32_t cp = SiguienteCaracter(texto, pos);
         if (unByte_) {
-            auto it = std::lower_bound(codificar_.begin(), codificar_.end(), std::make_pair(cp, static_cast<unsigned char>(0)));
+            auto it = std::lower_bound(codificar_.begin(), codificar_.end(),
+                                       std::make_pair(cp, static_cast<unsigned char>(0)));
             s += (it != codificar_.end() && it->first == cp) ? static_cast<char>(it->second) : '?';
             continue;
         }

@@ -142,8 +142,20 @@ Valor NumeroDeTexto(const char* p, int n, const PaginaCodigos& pagina) {
 Valor LogicoDeByte(char b) {
     Valor v;
     switch (b) {
-        case 'T': case 't': case 'Y': case 'y': v.clase = Valor::Logico; v.logico = true; break;
-        case 'F': case 'f': case 'N': case 'n': v.clase = Valor::Logico; v.logico = false; break;
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y':
+            v.clase = Valor::Logico;
+            v.logico = true;
+            break;
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
+            v.clase = Valor::Logico;
+            v.logico = false;
+            break;
         default: break;
     }
     return v;
@@ -164,8 +176,7 @@ void NumeroComoTexto(const Contexto& ctx, char* p, const Valor& valor) {
     } else {
         cabe = FormatoFijo(ComoReal(ctx, valor), n, campo.decimales, t);
     }
-    if (!cabe)
-        NoValido(mensajes::comun::kValorNoCabeEnCampo, {ComoTexto(valor), campo.nombre, ctx.ruta});
+    if (!cabe) NoValido(mensajes::comun::kValorNoCabeEnCampo, {ComoTexto(valor), campo.nombre, ctx.ruta});
     std::memcpy(p, t.data(), t.size());
 }
 
@@ -206,10 +217,8 @@ Valor Decodificar(const Campo& campo, Familia familia, const char* registro, con
     Valor v;
     switch (campo.tipo) {
         case 'N':
-        case 'F':
-            return NumeroDeTexto(p, n, pagina);
-        case 'L':
-            return n < 1 ? v : LogicoDeByte(p[0]);
+        case 'F': return NumeroDeTexto(p, n, pagina);
+        case 'L': return n < 1 ? v : LogicoDeByte(p[0]);
         case 'I':
         case '+':
             if (n != 4) break;
@@ -242,13 +251,11 @@ Valor Decodificar(const Campo& campo, Familia familia, const char* registro, con
             return v;
         case '@':
         case '0':
-        case 'Q':
-            return v;  // time stamps and binary data: not read
+        case 'Q': return v;  // time stamps and binary data: not read
         case 'T':
             if (fox) return v;
             break;
-        default:
-            break;
+        default: break;
     }
     std::string_view t = SinRelleno(p, static_cast<size_t>(n));
     v.clase = Valor::Texto;
@@ -261,16 +268,22 @@ void Blanquear(const Campo& campo, Familia familia, char* registro) {
     const size_t n = static_cast<size_t>(campo.longitud);
     bool binario = false;
     switch (campo.tipo) {
-        case 'I': case '+': case 'O': case '@': case '0': case 'Y': case 'W': binario = true; break;
-        case 'B': case 'T': binario = familia == Familia::FoxPro; break;
+        case 'I':
+        case '+':
+        case 'O':
+        case '@':
+        case '0':
+        case 'Y':
+        case 'W': binario = true; break;
+        case 'B':
+        case 'T': binario = familia == Familia::FoxPro; break;
         case 'M': binario = n == 4; break;
         default: break;
     }
     std::memset(p, binario ? 0 : ' ', n);
 }
 
-void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor& valor,
-               const PaginaCodigos& pagina) {
+void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor& valor, const PaginaCodigos& pagina) {
     const Campo& campo = ctx.campo;
     char* p = registro + campo.desplazamiento;
     const int n = campo.longitud;
@@ -282,15 +295,11 @@ void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor
     const bool fox = familia == Familia::FoxPro;
     switch (campo.tipo) {
         case 'N':
-        case 'F':
-            NumeroComoTexto(ctx, p, valor);
-            return;
+        case 'F': NumeroComoTexto(ctx, p, valor); return;
         case 'L':
             if (n >= 1) p[0] = ComoLogico(ctx, valor) ? 'T' : 'F';
             return;
-        case 'D':
-            FechaComoTexto(ctx, p, valor);
-            return;
+        case 'D': FechaComoTexto(ctx, p, valor); return;
         case 'I':
         case '+':
             if (n != 4) break;
@@ -320,8 +329,7 @@ void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor
             if (n != 8) break;
             PonerLittleEndian(p, 8, static_cast<std::uint64_t>(DiezmilesimasParaCampo(ctx, valor)));
             return;
-        default:
-            break;
+        default: break;
     }
     if (campo.tipo != 'C')
         throw Error(TipoError::FormatoIncorrecto,
@@ -399,8 +407,16 @@ bool ComoLogico(const Contexto& ctx, const Valor& v) {
         case Valor::Texto:
             if (v.texto.empty()) return false;
             switch (v.texto[0]) {
-                case 'T': case 't': case 'Y': case 'y': case 'S': case 's': return true;
-                case 'F': case 'f': case 'N': case 'n': return false;
+                case 'T':
+                case 't':
+                case 'Y':
+                case 'y':
+                case 'S':
+                case 's': return true;
+                case 'F':
+                case 'f':
+                case 'N':
+                case 'n': return false;
                 default: break;
             }
             NoValido(mensajes::comun::kValorNoEsLogico, {v.texto, Nombres(ctx)});
