@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -15,7 +16,20 @@ struct CasoCampo {
     std::string valor;
     std::string campo;
 };
-void PrintTo(const CasoCampo& c, std::ostream* os) { *os << ::testing::PrintToString(c.valor); }
+// The value on one line of ASCII, for the test's name: other bytes as \xNN.
+void PrintTo(const CasoCampo& c, std::ostream* os) {
+    *os << '[';
+    for (unsigned char ch : c.valor) {
+        if (ch >= 0x20 && ch < 0x7F) {
+            *os << ch;
+        } else {
+            char cifras[8];
+            std::snprintf(cifras, sizeof cifras, "\\x%02X", unsigned(ch));
+            *os << cifras;
+        }
+    }
+    *os << ']';
+}
 
 class CamposCsv : public ::testing::TestWithParam<CasoCampo> {};
 
