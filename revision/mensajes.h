@@ -93,7 +93,7 @@ inline constexpr std::string_view kAulaEnDosSitios = "El aula «{}» tiene a la 
 
 // The review's HTML page, section by section: its headings, sentences, table column titles
 // and the words in its cells. The help's topic of the review describes the page in the
-// same words.
+// same words. They go into the page as they stand, so they hold no '&', '<' or '>'.
 namespace pagina {
 
 // The document's title (the centre) and the summary's heading.

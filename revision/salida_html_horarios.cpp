@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace ph::revision {
 
@@ -40,7 +42,7 @@ constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one li
 constexpr double kLetraMinima = 3.0;
 constexpr const char* kSeparador = " · ";
 
-std::size_t Caracteres(const std::string& s) {
+std::size_t Caracteres(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
     return n;
@@ -117,9 +119,7 @@ double AltoTabla(const Medidas& m, double letra, bool compacta) {
         // a session the template lacks.
         double fila =
             Lineas(f.orden, anchoSesion, letra) * linea + Lineas(f.horas, anchoSesion, letra * 0.85) * linea * 0.85;
-        if (f.fuera)
-            fila +=
-                Lineas(Caracteres(std::string(textos::kFueraDePlantilla)), anchoSesion, letra * 0.85) * linea * 0.85;
+        if (f.fuera) fila += Lineas(Caracteres(textos::kFueraDePlantilla), anchoSesion, letra * 0.85) * linea * 0.85;
         for (const auto& celda : f.celdas) fila = std::max(fila, AltoCelda(celda, ancho, letra, compacta));
         alto += fila + kRellenoFila;
     }
