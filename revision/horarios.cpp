@@ -5,8 +5,10 @@
 // row of its own after the template's, marked as outside the template (its cell carries
 // the entry's sesion_fuera_de_plantilla finding), so that no entry on a valid day is left
 // out. An entry whose day is not valid has no column: its findings report it.
+#include "common/texto.h"
 #include "revision/analisis.h"
 #include "revision/entradas.h"
+#include "revision/mensajes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,8 @@
 #include <unordered_map>
 
 namespace ph::revision {
+
+namespace textos = mensajes::revision::pagina;
 
 namespace {
 
@@ -44,10 +48,11 @@ Marco MarcoDe(const Catalogo& c, const std::string& plantilla) {
     return m;
 }
 
-std::string Titulo(const char* tipo, const std::string& clave, const std::vector<Elemento>& lista, long lugar) {
-    std::string t = std::string(tipo) + " " + clave;
+// The heading of a timetable: "Grupo 1ESOA", then ": " and the name when the centre file has one.
+std::string Titulo(std::string_view tipo, const std::string& clave, const std::vector<Elemento>& lista, long lugar) {
+    std::string t = Rellenar(tipo, {clave});
     if (lugar >= 0 && !lista[static_cast<std::size_t>(lugar)].nombre.empty())
-        t += ": " + lista[static_cast<std::size_t>(lugar)].nombre;
+        t = Rellenar(textos::kConNombre, {t, lista[static_cast<std::size_t>(lugar)].nombre});
     return t;
 }
 
@@ -80,9 +85,11 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
     h.plantilla = plantilla;
     h.clave = clave;
     switch (tipo) {
-        case TipoHorario::Grupo: h.titulo = Titulo("Grupo", clave, c.Grupos(), c.Grupo(clave)); break;
-        case TipoHorario::Docente: h.titulo = Titulo("Docente", clave, c.Docentes(), c.Docente(clave)); break;
-        case TipoHorario::Aula: h.titulo = Titulo("Aula", clave, c.Aulas(), c.Aula(clave)); break;
+        case TipoHorario::Grupo: h.titulo = Titulo(textos::kHorarioGrupo, clave, c.Grupos(), c.Grupo(clave)); break;
+        case TipoHorario::Docente:
+            h.titulo = Titulo(textos::kHorarioDocente, clave, c.Docentes(), c.Docente(clave));
+            break;
+        case TipoHorario::Aula: h.titulo = Titulo(textos::kHorarioAula, clave, c.Aulas(), c.Aula(clave)); break;
     }
 
     // Columns: the template's days and those of the entries; rows: the template's

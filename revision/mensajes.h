@@ -1,7 +1,7 @@
 #pragma once
-// The texts the review shows a person: the refusals of its input files and what each
-// finding says. "{}" marks each variable part, filled in order by ph::Rellenar
-// (common/texto.h). The classes of finding keep their own table (revision/clases.cpp).
+// The texts the review shows a person: the refusals of its input files, what each finding
+// says, its summary and its HTML page. "{}" marks each variable part, filled in order by
+// ph::Rellenar (common/texto.h). The classes of finding keep their own table (revision/clases.cpp).
 #include <string_view>
 
 namespace ph::mensajes::revision {
@@ -90,5 +90,146 @@ inline constexpr std::string_view kQueHaceGrupo = "el grupo «{}» con «{}» en
 inline constexpr std::string_view kAulaEnDosSitios = "El aula «{}» tiene a la vez {} clases de {} docentes distintos: ";
 
 }  // namespace hallazgos
+
+// The review's HTML page, section by section: its headings, sentences, table column titles
+// and the words in its cells. The help's topic of the review describes the page in the
+// same words. They go into the page as they stand, so they hold no '&', '<' or '>'.
+namespace pagina {
+
+// The document's title (the centre) and the summary's heading.
+inline constexpr std::string_view kTituloDocumento = "Revisión del archivo de horarios: {}";
+inline constexpr std::string_view kTitulo = "Revisión del archivo de horarios";
+// A centre or an element with both its code and its name.
+inline constexpr std::string_view kCodigoYNombre = "{} — {}";
+inline constexpr std::string_view kSinCodigoNiNombre = "(sin código ni nombre)";
+
+// The summary's rows: their titles, then the values that are words.
+inline constexpr std::string_view kFilaCentro = "Centro";
+inline constexpr std::string_view kFilaPlantilla = "Plantilla";
+inline constexpr std::string_view kFilaPlantillas = "Plantillas";
+inline constexpr std::string_view kFilaCurso = "Curso escolar";
+inline constexpr std::string_view kFilaEntradas = "Entradas";
+inline constexpr std::string_view kFilaErrores = "Errores";
+inline constexpr std::string_view kFilaAvisos = "Avisos";
+inline constexpr std::string_view kFilaCambios = "Cambios";
+inline constexpr std::string_view kNinguna = "ninguna";
+inline constexpr std::string_view kNoConsta = "(no consta)";
+// The group entries, the occupation entries.
+inline constexpr std::string_view kEntradas = "{} de grupo, {} de ocupación";
+// The additions, the removals (each a number and kAlta/kAltas, kBaja/kBajas).
+inline constexpr std::string_view kAltasYBajas = "{}, {}";
+// A change, counted or in the changes' tables.
+inline constexpr std::string_view kAlta = "alta";
+inline constexpr std::string_view kAltas = "altas";
+inline constexpr std::string_view kBaja = "baja";
+inline constexpr std::string_view kBajas = "bajas";
+
+// The verdict under the summary: the number of errors; or none, with or without warnings.
+inline constexpr std::string_view kVeredictoUnError =
+    "Hay {} error: ITACA no podrá colocar esas entradas tal como están. Corríjalos antes de subir el archivo.";
+inline constexpr std::string_view kVeredictoErrores =
+    "Hay {} errores: ITACA no podrá colocar esas entradas tal como están. Corríjalos antes de subir el archivo.";
+inline constexpr std::string_view kVeredictoBien = "Ningún error: ITACA puede colocar todas las entradas.";
+inline constexpr std::string_view kVeredictoBienConAvisos =
+    "Ningún error: ITACA puede colocar todas las entradas. Mire los avisos antes de subir el archivo.";
+
+// The titles of the tables' columns.
+inline constexpr std::string_view kColumnaGravedad = "Gravedad";
+inline constexpr std::string_view kColumnaClase = "Clase";
+inline constexpr std::string_view kColumnaNombre = "Nombre";
+inline constexpr std::string_view kColumnaHallazgos = "Hallazgos";
+inline constexpr std::string_view kColumnaPlantilla = "Plantilla";
+inline constexpr std::string_view kColumnaDia = "Día";
+inline constexpr std::string_view kColumnaSesion = "Sesión";
+inline constexpr std::string_view kColumnaGrupo = "Grupo";
+inline constexpr std::string_view kColumnaCurso = "Curso";
+inline constexpr std::string_view kColumnaContenido = "Contenido";
+inline constexpr std::string_view kColumnaDocente = "Docente";
+inline constexpr std::string_view kColumnaAula = "Aula";
+inline constexpr std::string_view kColumnaOcupacion = "Ocupación";
+inline constexpr std::string_view kColumnaDetalle = "Detalle";
+inline constexpr std::string_view kColumnaCambio = "Cambio";
+inline constexpr std::string_view kColumnaTipo = "Tipo";
+inline constexpr std::string_view kColumnaAltas = "Altas";
+inline constexpr std::string_view kColumnaBajas = "Bajas";
+inline constexpr std::string_view kColumnaSinCambio = "Sin cambio";
+inline constexpr std::string_view kColumnaConGrupo = "Con grupo";
+inline constexpr std::string_view kColumnaDeOcupacion = "De ocupación";
+inline constexpr std::string_view kColumnaSesiones = "Sesiones";
+inline constexpr std::string_view kColumnaHuecos = "Huecos";
+inline constexpr std::string_view kColumnaDias = "Días";
+
+// The sections' headings (also the links under the summary).
+inline constexpr std::string_view kSeccionHallazgos = "Hallazgos";
+inline constexpr std::string_view kSeccionCambios = "Cambios";
+inline constexpr std::string_view kSeccionDocentes = "Horas de los docentes";
+inline constexpr std::string_view kSeccionIndice = "Índice de horarios";
+
+// The findings: none at all; the two explanations of a class, before their texts.
+inline constexpr std::string_view kSinHallazgos = "No se ha encontrado ningún error ni aviso.";
+inline constexpr std::string_view kQueSignifica = "Qué significa:";
+inline constexpr std::string_view kQueHacer = "Qué hacer:";
+
+// The changes: the heading, then the additions and removals (kAlta... counts).
+inline constexpr std::string_view kTituloCambios = "Cambios frente al horario del archivo de centro";
+inline constexpr std::string_view kIntroCambios =
+    "Comparado con el horario que ya tiene ITACA (el que lleva el archivo de centro), subir el archivo de "
+    "horarios da {} (entradas nuevas) y {} (entradas que ya no están).";
+inline constexpr std::string_view kPorDocente = "Por docente";
+inline constexpr std::string_view kPorGrupo = "Por grupo";
+inline constexpr std::string_view kNinguno = "Ninguno.";
+// A teacher's or group's changes: who, then the additions and the removals.
+inline constexpr std::string_view kCambiosDe = "{}: {}, {}";
+// The kind of a changed entry.
+inline constexpr std::string_view kTipoGrupo = "grupo";
+inline constexpr std::string_view kTipoOcupacion = "ocupación";
+
+// The teachers' hours.
+inline constexpr std::string_view kSinDocentes = "Ningún docente tiene entradas en un día válido.";
+inline constexpr std::string_view kIntroDocentes =
+    "Sesiones distintas de cada docente en la semana: con un grupo, de ocupación y en total; huecos "
+    "(sesiones libres entre la primera y la última de un día) y días con alguna entrada.";
+
+// The index of the timetables: none; a template's heading; its lists by kind.
+inline constexpr std::string_view kSinHorarios = "No hay ningún horario que mostrar.";
+inline constexpr std::string_view kPlantillaDe = "Plantilla {}";
+inline constexpr std::string_view kGrupos = "Grupos";
+inline constexpr std::string_view kDocentes = "Docentes";
+inline constexpr std::string_view kAulas = "Aulas";
+
+// A timetable's heading: the group, teacher or room's code, then its name if it has one.
+inline constexpr std::string_view kHorarioGrupo = "Grupo {}";
+inline constexpr std::string_view kHorarioDocente = "Docente {}";
+inline constexpr std::string_view kHorarioAula = "Aula {}";
+inline constexpr std::string_view kConNombre = "{}: {}";
+// A timetable's subtitle, after kPlantillaDe: whose timetable it is.
+inline constexpr std::string_view kDelGrupo = "horario del grupo";
+inline constexpr std::string_view kDelDocente = "horario del docente";
+inline constexpr std::string_view kDelAula = "horario del aula";
+// A teacher's figures: the sessions (kSesion...), those with a group, those of occupation,
+// the gaps (kHueco...), the days (kDia...).
+inline constexpr std::string_view kEstadistica = "{} ({} con grupo, {} de ocupación), {}, {}";
+inline constexpr std::string_view kSesion = "sesión";
+inline constexpr std::string_view kSesiones = "sesiones";
+inline constexpr std::string_view kHueco = "hueco";
+inline constexpr std::string_view kHuecos = "huecos";
+inline constexpr std::string_view kDia = "día";
+inline constexpr std::string_view kDias = "días";
+// A template without sessions; a row of a session the template lacks.
+inline constexpr std::string_view kSinSesiones = "La plantilla no tiene sesiones en el archivo de centro.";
+inline constexpr std::string_view kFueraDePlantilla = "fuera de la plantilla";
+// The columns' days, Monday to Sunday.
+inline constexpr std::string_view kLunes = "Lunes";
+inline constexpr std::string_view kMartes = "Martes";
+inline constexpr std::string_view kMiercoles = "Miércoles";
+inline constexpr std::string_view kJueves = "Jueves";
+inline constexpr std::string_view kViernes = "Viernes";
+inline constexpr std::string_view kSabado = "Sábado";
+inline constexpr std::string_view kDomingo = "Domingo";
+// Under a timetable with marked cells: the link to the findings (kListaHallazgos).
+inline constexpr std::string_view kLeyenda = "Las celdas marcadas tienen algún hallazgo (véase {}).";
+inline constexpr std::string_view kListaHallazgos = "la lista de hallazgos";
+
+}  // namespace pagina
 
 }  // namespace ph::mensajes::revision

@@ -2,6 +2,9 @@
 #include "revision/salida_comun.h"
 
 #include "common/escritura_atomica.h"
+#include "revision/mensajes.h"
+
+#include <utility>
 
 namespace ph::revision {
 
@@ -12,10 +15,12 @@ void GuardarTexto(const std::string& ruta, const std::string& texto) {
 }
 
 std::string NombreDia(const std::string& letra) {
-    static const char* const kDias[][2] = {{"L", "Lunes"},   {"M", "Martes"}, {"X", "Miércoles"}, {"J", "Jueves"},
-                                           {"V", "Viernes"}, {"S", "Sábado"}, {"D", "Domingo"}};
-    for (const auto& d : kDias)
-        if (letra == d[0]) return d[1];
+    namespace textos = mensajes::revision::pagina;
+    static const std::pair<const char*, std::string_view> kDias[] = {
+        {"L", textos::kLunes},   {"M", textos::kMartes}, {"X", textos::kMiercoles}, {"J", textos::kJueves},
+        {"V", textos::kViernes}, {"S", textos::kSabado}, {"D", textos::kDomingo}};
+    for (const auto& [clave, nombre] : kDias)
+        if (letra == clave) return std::string(nombre);
     return letra;
 }
 
@@ -47,8 +52,8 @@ std::string EscaparHtml(const std::string& texto) {
 
 const char* NombreTipo(TipoEntrada t) { return t == TipoEntrada::Grupo ? "grupo" : "ocupacion"; }
 
-std::string Cuenta(std::size_t n, const char* uno, const char* varios) {
-    return std::to_string(n) + " " + (n == 1 ? uno : varios);
+std::string Cuenta(std::size_t n, std::string_view uno, std::string_view varios) {
+    return std::to_string(n) + " " + std::string(n == 1 ? uno : varios);
 }
 
 std::size_t ContarGravedad(const Revision& r, Gravedad g) {

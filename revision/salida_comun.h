@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ph::revision {
 
@@ -25,7 +26,7 @@ void AnadirEscapado(std::string& destino, const std::string& texto);
 const char* NombreTipo(TipoEntrada t);
 
 // "1 alta", "2 altas": a count and its noun, singular or plural.
-std::string Cuenta(std::size_t n, const char* uno, const char* varios);
+std::string Cuenta(std::size_t n, std::string_view uno, std::string_view varios);
 
 // Counts of the findings by severity, over r.hallazgos.
 std::size_t ContarGravedad(const Revision& r, Gravedad g);

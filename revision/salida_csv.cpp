@@ -1,10 +1,11 @@
 // The review's three CSV files: ';' between values, UTF-8 with a byte-order mark so that a
 // spreadsheet shows the accents, a header row, lines ending in CR LF as the transfer
-// report's. Values are written as they stand (stripped, as the review holds them); a value
-// holding ';', '"' or a line break goes between quotes, its quotes doubled.
+// report's. Values are written as they stand (stripped, as the review holds them), quoted
+// as transfer/csv.h says.
 #include "revision/salida.h"
 
 #include "revision/salida_comun.h"
+#include "transfer/csv.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,21 +17,11 @@ namespace {
 constexpr const char* kBom = "\xEF\xBB\xBF";
 constexpr const char* kFin = "\r\n";
 
-std::string Campo(const std::string& valor) {
-    if (valor.find_first_of(";\"\r\n") == std::string::npos) return valor;
-    std::string r = "\"";
-    for (char c : valor) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
-}
-
 void Fila(std::string& texto, std::initializer_list<std::string> valores) {
     bool primero = true;
     for (const std::string& v : valores) {
         if (!primero) texto += ';';
-        texto += Campo(v);
+        texto += CampoCsv(v);
         primero = false;
     }
     texto += kFin;

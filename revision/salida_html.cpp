@@ -5,15 +5,21 @@
 // Every text taken from the files is escaped.
 #include "revision/salida.h"
 
+#include "common/texto.h"
+#include "revision/mensajes.h"
 #include "revision/salida_comun.h"
 #include "revision/salida_html_horarios.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace ph::revision {
+
+namespace textos = mensajes::revision::pagina;
 
 namespace {
 
@@ -72,14 +78,26 @@ void Celda(std::string& h, const std::string& texto, bool numero = false) {
     h += "</td>";
 }
 
+// A table's row of column titles.
+void Cabecera(std::string& h, std::initializer_list<std::string_view> titulos) {
+    h += "<tr>";
+    for (std::string_view t : titulos) {
+        h += "<th>";
+        h += t;
+        h += "</th>";
+    }
+    h += "</tr>\n";
+}
+
 std::string TextoCentro(const Revision& r) {
-    std::string centro = r.centroCodigo;
-    if (!r.centroDenominacion.empty()) centro += (centro.empty() ? "" : " — ") + r.centroDenominacion;
-    return centro.empty() ? "(sin código ni nombre)" : centro;
+    if (!r.centroCodigo.empty() && !r.centroDenominacion.empty())
+        return Rellenar(textos::kCodigoYNombre, {r.centroCodigo, r.centroDenominacion});
+    const std::string& centro = r.centroCodigo.empty() ? r.centroDenominacion : r.centroCodigo;
+    return centro.empty() ? std::string(textos::kSinCodigoNiNombre) : centro;
 }
 
 std::string Plantillas(const Revision& r) {
-    if (r.plantillas.empty()) return "ninguna";
+    if (r.plantillas.empty()) return std::string(textos::kNinguna);
     std::string t;
     for (const std::string& p : r.plantillas) t += (t.empty() ? "" : ", ") + p;
     return t;
@@ -88,29 +106,35 @@ std::string Plantillas(const Revision& r) {
 void Resumen(std::string& h, const Revision& r) {
     const std::size_t errores = ContarGravedad(r, Gravedad::Error), avisos = ContarGravedad(r, Gravedad::Aviso);
     const std::size_t altas = ContarAltas(r);
-    h += "<section id=\"resumen\">\n<h1>Revisión del archivo de horarios</h1>\n<table>\n";
-    auto fila = [&h](const char* titulo, const std::string& valor) {
+    h += "<section id=\"resumen\">\n<h1>";
+    h += textos::kTitulo;
+    h += "</h1>\n<table>\n";
+    auto fila = [&h](std::string_view titulo, const std::string& valor) {
         h += "<tr><th>";
         h += titulo;
         h += "</th><td>" + EscaparHtml(valor) + "</td></tr>\n";
     };
-    fila("Centro", TextoCentro(r));
-    fila(r.plantillas.size() == 1 ? "Plantilla" : "Plantillas", Plantillas(r));
-    fila("Curso escolar", r.curso.empty() ? "(no consta)" : r.curso);
-    fila("Entradas",
-         std::to_string(r.entradasGrupo) + " de grupo, " + std::to_string(r.entradasOcupacion) + " de ocupación");
-    fila("Errores", std::to_string(errores));
-    fila("Avisos", std::to_string(avisos));
-    fila("Cambios", Cuenta(altas, "alta", "altas") + ", " + Cuenta(r.cambios.size() - altas, "baja", "bajas"));
+    fila(textos::kFilaCentro, TextoCentro(r));
+    fila(r.plantillas.size() == 1 ? textos::kFilaPlantilla : textos::kFilaPlantillas, Plantillas(r));
+    fila(textos::kFilaCurso, r.curso.empty() ? std::string(textos::kNoConsta) : r.curso);
+    fila(textos::kFilaEntradas,
+         Rellenar(textos::kEntradas, {std::to_string(r.entradasGrupo), std::to_string(r.entradasOcupacion)}));
+    fila(textos::kFilaErrores, std::to_string(errores));
+    fila(textos::kFilaAvisos, std::to_string(avisos));
+    fila(textos::kFilaCambios,
+         Rellenar(textos::kAltasYBajas, {Cuenta(altas, textos::kAlta, textos::kAltas),
+                                         Cuenta(r.cambios.size() - altas, textos::kBaja, textos::kBajas)}));
     h += "</table>\n";
     if (errores)
-        h += "<p class=\"veredicto mal\">Hay " + std::to_string(errores) + (errores == 1 ? " error" : " errores") +
-             ": ITACA no podrá colocar esas entradas tal como están. Corríjalos antes de subir el archivo.</p>\n";
+        h += "<p class=\"veredicto mal\">" +
+             Rellenar(errores == 1 ? textos::kVeredictoUnError : textos::kVeredictoErrores, {std::to_string(errores)}) +
+             "</p>\n";
     else
-        h += "<p class=\"veredicto bien\">Ningún error: ITACA puede colocar todas las entradas." +
-             std::string(avisos ? " Mire los avisos antes de subir el archivo." : "") + "</p>\n";
+        h += "<p class=\"veredicto bien\">" +
+             std::string(avisos ? textos::kVeredictoBienConAvisos : textos::kVeredictoBien) + "</p>\n";
 
-    h += "<table>\n<tr><th>Gravedad</th><th>Clase</th><th>Nombre</th><th>Hallazgos</th></tr>\n";
+    h += "<table>\n";
+    Cabecera(h, {textos::kColumnaGravedad, textos::kColumnaClase, textos::kColumnaNombre, textos::kColumnaHallazgos});
     for (ClaseHallazgo c : TodasClases()) {
         const std::size_t n = ContarClase(r, c);
         const char* gravedad = NombreGravedad(GravedadDe(c));
@@ -123,14 +147,16 @@ void Resumen(std::string& h, const Revision& r) {
         h += "</tr>\n";
     }
     h += "</table>\n";
-    h += "<p><a href=\"#hallazgos\">Hallazgos</a> · <a href=\"#cambios\">Cambios</a> · "
-         "<a href=\"#docentes\">Horas de los docentes</a> · <a href=\"#indice\">Índice de horarios</a></p>\n";
+    h += "<p><a href=\"#hallazgos\">" + std::string(textos::kSeccionHallazgos) + "</a> · <a href=\"#cambios\">" +
+         std::string(textos::kSeccionCambios) + "</a> · <a href=\"#docentes\">" +
+         std::string(textos::kSeccionDocentes) + "</a> · <a href=\"#indice\">" + std::string(textos::kSeccionIndice) +
+         "</a></p>\n";
     h += "</section>\n";
 }
 
 void Hallazgos(std::string& h, const Revision& r) {
-    h += "<section id=\"hallazgos\">\n<h2>Hallazgos</h2>\n";
-    if (r.hallazgos.empty()) h += "<p>No se ha encontrado ningún error ni aviso.</p>\n";
+    h += "<section id=\"hallazgos\">\n<h2>" + std::string(textos::kSeccionHallazgos) + "</h2>\n";
+    if (r.hallazgos.empty()) h += "<p>" + std::string(textos::kSinHallazgos) + "</p>\n";
     for (ClaseHallazgo c : TodasClases()) {
         const std::size_t n = ContarClase(r, c);
         if (!n) continue;
@@ -138,10 +164,14 @@ void Hallazgos(std::string& h, const Revision& r) {
         const Explicacion e = ExplicacionDe(c);
         h += "<h3 id=\"clase-" + std::string(NombreClase(c)) + "\">" + TituloClase(c) + " (<code>" + NombreClase(c) +
              "</code>, <span class=\"" + gravedad + "\">" + gravedad + "</span>): " + std::to_string(n) + "</h3>\n";
-        h += "<p class=\"explicacion\"><b>Qué significa:</b> " + EscaparHtml(e.significado) + "</p>\n";
-        h += "<p class=\"explicacion\"><b>Qué hacer:</b> " + EscaparHtml(e.queHacer) + "</p>\n";
-        h += "<table>\n<tr><th>Plantilla</th><th>Día</th><th>Sesión</th><th>Grupo</th><th>Curso</th>"
-             "<th>Contenido</th><th>Docente</th><th>Aula</th><th>Ocupación</th><th>Detalle</th></tr>\n";
+        h += "<p class=\"explicacion\"><b>" + std::string(textos::kQueSignifica) + "</b> " +
+             EscaparHtml(e.significado) + "</p>\n";
+        h += "<p class=\"explicacion\"><b>" + std::string(textos::kQueHacer) + "</b> " + EscaparHtml(e.queHacer) +
+             "</p>\n";
+        h += "<table>\n";
+        Cabecera(h, {textos::kColumnaPlantilla, textos::kColumnaDia, textos::kColumnaSesion, textos::kColumnaGrupo,
+                     textos::kColumnaCurso, textos::kColumnaContenido, textos::kColumnaDocente, textos::kColumnaAula,
+                     textos::kColumnaOcupacion, textos::kColumnaDetalle});
         for (const Hallazgo& x : r.hallazgos) {
             if (x.clase != c) continue;
             h += "<tr>";
@@ -156,14 +186,16 @@ void Hallazgos(std::string& h, const Revision& r) {
 }
 
 void TablaCambios(std::string& h, const Revision& r, const std::vector<std::size_t>& indices) {
-    h += "<table>\n<tr><th>Cambio</th><th>Tipo</th><th>Plantilla</th><th>Día</th><th>Sesión</th><th>Grupo</th>"
-         "<th>Curso</th><th>Contenido</th><th>Docente</th><th>Aula</th><th>Ocupación</th></tr>\n";
+    h += "<table>\n";
+    Cabecera(h, {textos::kColumnaCambio, textos::kColumnaTipo, textos::kColumnaPlantilla, textos::kColumnaDia,
+                 textos::kColumnaSesion, textos::kColumnaGrupo, textos::kColumnaCurso, textos::kColumnaContenido,
+                 textos::kColumnaDocente, textos::kColumnaAula, textos::kColumnaOcupacion});
     for (std::size_t i : indices) {
         if (i >= r.cambios.size()) continue;
         const Cambio& c = r.cambios[i];
         h += "<tr>";
-        Celda(h, c.alta ? "alta" : "baja");
-        Celda(h, c.tipo == TipoEntrada::Grupo ? "grupo" : "ocupación");
+        Celda(h, std::string(c.alta ? textos::kAlta : textos::kBaja));
+        Celda(h, std::string(c.tipo == TipoEntrada::Grupo ? textos::kTipoGrupo : textos::kTipoOcupacion));
         for (const std::string* v : {&c.plantilla, &c.dia_semana, &c.sesion_orden, &c.grupo, &c.curso, &c.contenido,
                                      &c.docente, &c.aula, &c.ocupacion})
             Celda(h, *v);
@@ -174,14 +206,15 @@ void TablaCambios(std::string& h, const Revision& r, const std::vector<std::size
 
 // The counts of every teacher or group, then the changes of each one that has some.
 void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>& lista, const char* id,
-                const char* titulo, const char* columna) {
-    h += "<h3 id=\"" + std::string(id) + "\">" + titulo + "</h3>\n";
+                std::string_view titulo, std::string_view columna) {
+    h += "<h3 id=\"" + std::string(id) + "\">" + std::string(titulo) + "</h3>\n";
     if (lista.empty()) {
-        h += "<p>Ninguno.</p>\n";
+        h += "<p>" + std::string(textos::kNinguno) + "</p>\n";
         return;
     }
-    h += "<table>\n<tr><th>" + std::string(columna) +
-         "</th><th>Nombre</th><th>Altas</th><th>Bajas</th><th>Sin cambio</th></tr>\n";
+    h += "<table>\n";
+    Cabecera(
+        h, {columna, textos::kColumnaNombre, textos::kColumnaAltas, textos::kColumnaBajas, textos::kColumnaSinCambio});
     for (const CambiosDe& c : lista) {
         h += (c.altas + c.bajas) ? "<tr>" : "<tr class=\"cero\">";
         Celda(h, c.clave);
@@ -194,34 +227,39 @@ void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>&
     h += "</table>\n";
     for (const CambiosDe& c : lista) {
         if (c.cambios.empty()) continue;
-        h += "<h4>" + EscaparHtml(c.clave) + (c.nombre.empty() ? "" : " — " + EscaparHtml(c.nombre)) + ": " +
-             Cuenta(c.altas, "alta", "altas") + ", " + Cuenta(c.bajas, "baja", "bajas") + "</h4>\n";
+        const std::string quien = c.nombre.empty()
+                                      ? EscaparHtml(c.clave)
+                                      : Rellenar(textos::kCodigoYNombre, {EscaparHtml(c.clave), EscaparHtml(c.nombre)});
+        h += "<h4>" +
+             Rellenar(textos::kCambiosDe, {quien, Cuenta(c.altas, textos::kAlta, textos::kAltas),
+                                           Cuenta(c.bajas, textos::kBaja, textos::kBajas)}) +
+             "</h4>\n";
         TablaCambios(h, r, c.cambios);
     }
 }
 
 void Cambios(std::string& h, const Revision& r) {
     const std::size_t altas = ContarAltas(r);
-    h += "<section id=\"cambios\">\n<h2>Cambios frente al horario del archivo de centro</h2>\n";
-    h += "<p>Comparado con el horario que ya tiene ITACA (el que lleva el archivo de centro), subir el "
-         "archivo de horarios da " +
-         Cuenta(altas, "alta", "altas") + " (entradas nuevas) y " + Cuenta(r.cambios.size() - altas, "baja", "bajas") +
-         " (entradas que ya no están).</p>\n";
-    CambiosPor(h, r, r.cambiosPorDocente, "cambios-docentes", "Por docente", "Docente");
-    CambiosPor(h, r, r.cambiosPorGrupo, "cambios-grupos", "Por grupo", "Grupo");
+    h += "<section id=\"cambios\">\n<h2>" + std::string(textos::kTituloCambios) + "</h2>\n";
+    h += "<p>" +
+         Rellenar(textos::kIntroCambios, {Cuenta(altas, textos::kAlta, textos::kAltas),
+                                          Cuenta(r.cambios.size() - altas, textos::kBaja, textos::kBajas)}) +
+         "</p>\n";
+    CambiosPor(h, r, r.cambiosPorDocente, "cambios-docentes", textos::kPorDocente, textos::kColumnaDocente);
+    CambiosPor(h, r, r.cambiosPorGrupo, "cambios-grupos", textos::kPorGrupo, textos::kColumnaGrupo);
     h += "</section>\n";
 }
 
 void Docentes(std::string& h, const Revision& r, const std::map<Clave, std::size_t>& anclas) {
-    h += "<section id=\"docentes\">\n<h2>Horas de los docentes</h2>\n";
+    h += "<section id=\"docentes\">\n<h2>" + std::string(textos::kSeccionDocentes) + "</h2>\n";
     if (r.docentes.empty()) {
-        h += "<p>Ningún docente tiene entradas en un día válido.</p>\n</section>\n";
+        h += "<p>" + std::string(textos::kSinDocentes) + "</p>\n</section>\n";
         return;
     }
-    h += "<p>Sesiones distintas de cada docente en la semana: con un grupo, de ocupación y en total; huecos "
-         "(sesiones libres entre la primera y la última de un día) y días con alguna entrada.</p>\n";
-    h += "<table>\n<tr><th>Plantilla</th><th>Docente</th><th>Nombre</th><th>Con grupo</th><th>De ocupación</th>"
-         "<th>Sesiones</th><th>Huecos</th><th>Días</th></tr>\n";
+    h += "<p>" + std::string(textos::kIntroDocentes) + "</p>\n";
+    h += "<table>\n";
+    Cabecera(h, {textos::kColumnaPlantilla, textos::kColumnaDocente, textos::kColumnaNombre, textos::kColumnaConGrupo,
+                 textos::kColumnaDeOcupacion, textos::kColumnaSesiones, textos::kColumnaHuecos, textos::kColumnaDias});
     for (const EstadisticaDocente& d : r.docentes) {
         h += "<tr>";
         Celda(h, d.plantilla);
@@ -238,17 +276,18 @@ void Docentes(std::string& h, const Revision& r, const std::map<Clave, std::size
 }
 
 void Indice(std::string& h, const Revision& r) {
-    h += "<section id=\"indice\">\n<h2>Índice de horarios</h2>\n";
-    if (r.horarios.empty()) h += "<p>No hay ningún horario que mostrar.</p>\n";
+    h += "<section id=\"indice\">\n<h2>" + std::string(textos::kSeccionIndice) + "</h2>\n";
+    if (r.horarios.empty()) h += "<p>" + std::string(textos::kSinHorarios) + "</p>\n";
     // Per template, in the order of the timetables, then per kind.
     std::vector<std::string> plantillas;
     for (const Horario& x : r.horarios)
         if (std::find(plantillas.begin(), plantillas.end(), x.plantilla) == plantillas.end())
             plantillas.push_back(x.plantilla);
-    const std::pair<TipoHorario, const char*> tipos[] = {
-        {TipoHorario::Grupo, "Grupos"}, {TipoHorario::Docente, "Docentes"}, {TipoHorario::Aula, "Aulas"}};
+    const std::pair<TipoHorario, std::string_view> tipos[] = {{TipoHorario::Grupo, textos::kGrupos},
+                                                              {TipoHorario::Docente, textos::kDocentes},
+                                                              {TipoHorario::Aula, textos::kAulas}};
     for (const std::string& p : plantillas) {
-        h += "<h3>Plantilla " + EscaparHtml(p) + "</h3>\n";
+        h += "<h3>" + Rellenar(textos::kPlantillaDe, {EscaparHtml(p)}) + "</h3>\n";
         for (const auto& [tipo, titulo] : tipos) {
             std::string lista;
             for (std::size_t i = 0; i < r.horarios.size(); ++i)
@@ -272,7 +311,7 @@ std::string HtmlRevision(const Revision& r) {
     std::string h;
     h.reserve(4096 + r.hallazgos.size() * 300 + r.cambios.size() * 400 + r.horarios.size() * 8192);
     h += "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n";
-    h += "<title>Revisión del archivo de horarios: " + EscaparHtml(TextoCentro(r)) + "</title>\n";
+    h += "<title>" + Rellenar(textos::kTituloDocumento, {EscaparHtml(TextoCentro(r))}) + "</title>\n";
     h += "<style>";
     h += kEstilo;
     h += "</style>\n</head>\n<body>\n";

@@ -10,13 +10,19 @@
 // entry's texts on as one line instead.
 #include "revision/salida_html_horarios.h"
 
+#include "common/texto.h"
+#include "revision/mensajes.h"
 #include "revision/salida_comun.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace ph::revision {
+
+namespace textos = mensajes::revision::pagina;
 
 namespace {
 
@@ -35,9 +41,8 @@ constexpr double kRelleno = 0.8;               // a line holds at most this shar
 constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one line
 constexpr double kLetraMinima = 3.0;
 constexpr const char* kSeparador = " · ";
-constexpr const char* kFuera = "fuera de la plantilla";
 
-std::size_t Caracteres(const std::string& s) {
+std::size_t Caracteres(std::string_view s) {
     std::size_t n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
     return n;
@@ -114,7 +119,7 @@ double AltoTabla(const Medidas& m, double letra, bool compacta) {
         // a session the template lacks.
         double fila =
             Lineas(f.orden, anchoSesion, letra) * linea + Lineas(f.horas, anchoSesion, letra * 0.85) * linea * 0.85;
-        if (f.fuera) fila += Lineas(Caracteres(kFuera), anchoSesion, letra * 0.85) * linea * 0.85;
+        if (f.fuera) fila += Lineas(Caracteres(textos::kFueraDePlantilla), anchoSesion, letra * 0.85) * linea * 0.85;
         for (const auto& celda : f.celdas) fila = std::max(fila, AltoCelda(celda, ancho, letra, compacta));
         alto += fila + kRellenoFila;
     }
@@ -127,13 +132,13 @@ std::string Numero(double v) {
     return texto;
 }
 
-const char* QueHorario(TipoHorario t) {
+std::string_view QueHorario(TipoHorario t) {
     switch (t) {
-        case TipoHorario::Grupo: return "horario del grupo";
-        case TipoHorario::Docente: return "horario del docente";
-        case TipoHorario::Aula: return "horario del aula";
+        case TipoHorario::Grupo: return textos::kDelGrupo;
+        case TipoHorario::Docente: return textos::kDelDocente;
+        case TipoHorario::Aula: return textos::kDelAula;
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -166,18 +171,21 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
     h += "<section class=\"horario\" id=\"" + IdHorario(i) + "\" style=\"--letra: " + Numero(impresion.letra) +
          "pt\">\n";
     h += "<h2>" + EscaparHtml(x.titulo) + "</h2>\n";
-    std::string sub = "Plantilla " + EscaparHtml(x.plantilla) + " · " + QueHorario(x.tipo);
+    std::string sub =
+        Rellenar(textos::kPlantillaDe, {EscaparHtml(x.plantilla)}) + kSeparador + std::string(QueHorario(x.tipo));
     if (e)
-        sub += " · " + Cuenta(e->sesiones, "sesión", "sesiones") + " (" + std::to_string(e->sesionesGrupo) +
-               " con grupo, " + std::to_string(e->sesionesOcupacion) + " de ocupación), " +
-               Cuenta(e->huecos, "hueco", "huecos") + ", " + Cuenta(e->dias, "día", "días");
+        sub += kSeparador +
+               Rellenar(textos::kEstadistica,
+                        {Cuenta(e->sesiones, textos::kSesion, textos::kSesiones), std::to_string(e->sesionesGrupo),
+                         std::to_string(e->sesionesOcupacion), Cuenta(e->huecos, textos::kHueco, textos::kHuecos),
+                         Cuenta(e->dias, textos::kDia, textos::kDias)});
     h += "<p class=\"sub\">" + sub + "</p>\n";
     if (x.sesiones.empty() || x.dias.empty()) {
-        h += "<p>La plantilla no tiene sesiones en el archivo de centro.</p>\n</section>\n";
+        h += "<p>" + std::string(textos::kSinSesiones) + "</p>\n</section>\n";
         return;
     }
     bool marcadas = false;
-    h += "<table class=\"semana\">\n<tr><th class=\"sesion\">Sesión</th>";
+    h += "<table class=\"semana\">\n<tr><th class=\"sesion\">" + std::string(textos::kColumnaSesion) + "</th>";
     for (const std::string& d : x.dias) h += "<th>" + EscaparHtml(NombreDia(d)) + "</th>";
     h += "</tr>\n";
     for (std::size_t f = 0; f < x.sesiones.size(); ++f) {
@@ -187,7 +195,7 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
         if (!s.hora_desde.empty() || !s.hora_hasta.empty())
             h += "<br><span class=\"hora\">" + EscaparHtml(s.hora_desde) + "–<wbr>" + EscaparHtml(s.hora_hasta) +
                  "</span>";
-        if (s.fueraDePlantilla) h += "<br><span class=\"hora\">" + std::string(kFuera) + "</span>";
+        if (s.fueraDePlantilla) h += "<br><span class=\"hora\">" + std::string(textos::kFueraDePlantilla) + "</span>";
         h += "</th>";
         for (std::size_t d = 0; d < x.dias.size(); ++d) {
             const Celda* c = (f < x.celdas.size() && d < x.celdas[f].size()) ? &x.celdas[f][d] : nullptr;
@@ -214,8 +222,9 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
     }
     h += "</table>\n";
     if (marcadas)
-        h += "<p class=\"leyenda\">Las celdas marcadas tienen algún hallazgo (véase <a href=\"#hallazgos\">la lista "
-             "de hallazgos</a>).</p>\n";
+        h += "<p class=\"leyenda\">" +
+             Rellenar(textos::kLeyenda, {"<a href=\"#hallazgos\">" + std::string(textos::kListaHallazgos) + "</a>"}) +
+             "</p>\n";
     h += "</section>\n";
 }
 

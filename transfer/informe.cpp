@@ -2,6 +2,7 @@
 
 #include "common/carpeta.h"
 #include "common/escritura_atomica.h"
+#include "transfer/csv.h"
 #include "transfer/mensajes.h"
 
 namespace ph {
@@ -73,21 +74,6 @@ std::vector<std::pair<std::string, long>> Informe::Resumen() const {
     for (const auto& [c, total] : n) r.emplace_back(TituloCategoria(Categoria(c)), total);
     return r;
 }
-
-namespace {
-
-// A field in quotes when it holds the separator, a quote or a line break; quotes doubled.
-std::string CampoCsv(const std::string& s) {
-    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-    std::string r = "\"";
-    for (char c : s) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
-}
-
-}  // namespace
 
 void Informe::GuardarCsv(const std::string& ruta) const {
     std::string texto =

@@ -11,6 +11,9 @@ in it, with runs of blanks made one, must appear word for word in its help topic
   - cli/mensajes.h: the topic of pasahorario-cli (pasahorario_cli.html);
   - entries inside a nested `namespace informe` (the report's titles and sentences): the
     report's topic (informe.html);
+  - entries of revision/mensajes.h inside a nested `namespace pagina` (the headings,
+    sentences and column titles of the review's HTML page): the review's topic
+    (revision.html), which describes the page section by section;
   - every other entry: the messages topic (mensajes.html).
 The review's classes of finding (revision/clases.cpp: stable name, title, what it means
 and what to do) must appear, in the same words, in the review's topic (revision.html).
@@ -37,6 +40,13 @@ CATALOGOS = (
     (os.path.join("revision", "mensajes.h"), TOPICO_MENSAJES),
     (os.path.join("cli", "mensajes.h"), TOPICO_CLI),
     (os.path.join("app", "Mensajes.h"), TOPICO_MENSAJES),
+)
+
+# Nested namespaces whose entries the help explains in a topic of their own: (namespace,
+# the catalogue it counts in or None for any but cli/'s, topic, name in the counts).
+ESPACIOS_PROPIOS = (
+    ("informe", None, TOPICO_INFORME, "informe"),
+    ("pagina", os.path.join("revision", "mensajes.h"), TOPICO_REVISION, "pagina"),
 )
 
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "v": "\v", "f": "\f", "a": "\a", "b": "\b",
@@ -202,6 +212,17 @@ def clases_revision(fuente):
     return clases
 
 
+def destino_de(relativa, propio, espacios):
+    """The topic an entry of the catalogue relativa belongs to, inside the nested namespaces
+    espacios, and the name it is counted under: its catalogue's topic (propio), unless a
+    namespace of ESPACIOS_PROPIOS gives it another (never in cli/'s catalogue)."""
+    if propio != TOPICO_CLI:
+        for espacio, catalogo, topico, cuenta in ESPACIOS_PROPIOS:
+            if espacio in espacios and catalogo in (None, relativa):
+                return topico, cuenta
+    return propio, "mensajes"
+
+
 def normal(texto):
     return " ".join(texto.split())
 
@@ -223,7 +244,7 @@ def main():
         return topicos[nombre]
 
     faltan, errores = [], []
-    cuenta = {"mensajes": 0, "informe": 0}
+    cuenta = {"mensajes": 0, "informe": 0, "pagina": 0}
     for relativa, propio in CATALOGOS:
         ruta = os.path.join(fuentes, relativa)
         if not os.path.isfile(ruta):
@@ -238,9 +259,8 @@ def main():
         if not lista:
             errores.append(f"el catálogo «{relativa}» no tiene ninguna entrada")
         for nombre, texto, espacios in lista:
-            del_informe = "informe" in espacios and propio != TOPICO_CLI
-            destino = TOPICO_INFORME if del_informe else propio
-            cuenta["informe" if del_informe else "mensajes"] += 1
+            destino, contada = destino_de(relativa, propio, espacios)
+            cuenta[contada] += 1
             for pieza in texto.split("{}"):
                 pieza = normal(pieza)
                 if re.search(r"[^\W\d_]", pieza) and pieza not in topico(destino):
@@ -254,9 +274,10 @@ def main():
         print(e)
     for pieza, donde, destino in faltan:
         print(f"falta en la ayuda ({destino}): «{pieza}» ({donde})")
-    print(f"{cuenta['mensajes']} entradas de mensajes, {cuenta['informe']} del informe y {len(clases)} clases de"
-          f" hallazgo; {len(faltan)} textos sin ayuda.")
-    if cuenta["mensajes"] < 20 or cuenta["informe"] < 10 or len(clases) < 10:
+    print(f"{cuenta['mensajes']} entradas de mensajes, {cuenta['informe']} del informe,"
+          f" {cuenta['pagina']} de la página de la revisión y {len(clases)} clases de hallazgo;"
+          f" {len(faltan)} textos sin ayuda.")
+    if cuenta["mensajes"] < 20 or cuenta["informe"] < 10 or cuenta["pagina"] < 10 or len(clases) < 10:
         print("los catálogos de mensajes salen casi vacíos: ¿ha cambiado la forma del código?")
         return 1
     return 1 if faltan or errores else 0

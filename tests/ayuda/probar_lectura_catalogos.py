@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """How comprobar_mensajes.py reads a catalogue of messages, on a small catalogue written
 here: escapes, adjacent literals with comments between them, prefixes and raw literals,
-the report's nested namespace, and code that is no entry. Exits 1 on the first difference.
+the report's nested namespace, and code that is no entry; and which help topic an entry
+belongs to, by its catalogue and namespaces. Exits 1 if anything differs.
 
     probar_lectura_catalogos.py
 """
@@ -54,6 +55,26 @@ ESPERADO = [
     ("kDespues", "Después del informe", ["ph", "mensajes", "prueba"]),
 ]
 
+# (catalogue, its own topic, namespaces around the entry) -> (topic, counted as)
+DESTINOS = [
+    (("transfer/mensajes.h", "mensajes.html", ["ph", "mensajes", "transferencia"]),
+     ("mensajes.html", "mensajes")),
+    (("transfer/mensajes.h", "mensajes.html", ["ph", "mensajes", "transferencia", "informe"]),
+     ("informe.html", "informe")),
+    (("export/mensajes.h", "mensajes.html", ["ph", "mensajes", "exportacion", "informe"]),
+     ("informe.html", "informe")),
+    (("revision/mensajes.h", "mensajes.html", ["ph", "mensajes", "revision", "pagina"]),
+     ("revision.html", "pagina")),
+    (("revision/mensajes.h", "mensajes.html", ["ph", "mensajes", "revision", "resumen"]),
+     ("mensajes.html", "mensajes")),
+    # A page namespace is the review's only in the review's catalogue.
+    (("app/Mensajes.h", "mensajes.html", ["ph", "mensajes", "escritorio", "pagina"]),
+     ("mensajes.html", "mensajes")),
+    # Everything of cli/ goes to its own topic.
+    (("cli/mensajes.h", "pasahorario_cli.html", ["ph", "mensajes", "cli", "informe"]),
+     ("pasahorario_cli.html", "mensajes")),
+]
+
 
 def main():
     obtenido = cm.entradas(CATALOGO)
@@ -72,7 +93,12 @@ def main():
             fallos += 1
         except cm.ErrorDeLectura:
             pass
-    print(f"{len(ESPERADO)} entradas esperadas, {fallos} diferencias.")
+    for (relativa, propio, espacios), esperado in DESTINOS:
+        obtenido = cm.destino_de(relativa.replace("/", os.sep), propio, espacios)
+        if obtenido != esperado:
+            print(f"{relativa} {espacios}: se esperaba {esperado!r} y se ha obtenido {obtenido!r}")
+            fallos += 1
+    print(f"{len(ESPERADO)} entradas y {len(DESTINOS)} destinos esperados, {fallos} diferencias.")
     return 1 if fallos else 0
 
 
