@@ -76,9 +76,8 @@ std::vector<std::pair<std::string, long>> Informe::Resumen() const {
 }
 
 void Informe::GuardarCsv(const std::string& ruta) const {
-    std::string texto =
-        "\xEF\xBB\xBF"
-        "Categoría;Elemento;Consecuencia;Cantidad\r\n";
+    // UTF-8 with its byte order mark, so that spreadsheets read the accents.
+    std::string texto = "\xEF\xBB\xBF" + std::string(m::informe::kCabeceraCsv) + "\r\n";
     for (const Aviso& a : avisos_)
         texto += CampoCsv(TituloCategoria(a.categoria)) + ';' + CampoCsv(a.elemento) + ';' + CampoCsv(a.consecuencia) +
                  ';' + std::to_string(a.cantidad) + "\r\n";

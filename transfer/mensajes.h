@@ -22,6 +22,9 @@ inline constexpr std::string_view kLineaSesionSinNumero =
 // The report of a transfer: what the help explains in its topic.
 namespace informe {
 
+// The saved report's column titles, separated as its rows are.
+inline constexpr std::string_view kCabeceraCsv = "Categoría;Elemento;Consecuencia;Cantidad";
+
 // Category titles.
 inline constexpr std::string_view kLineasOtraPlantilla = "Líneas de horario de otras plantillas omitidas";
 inline constexpr std::string_view kLineaSinAsignacion = "Líneas de horario de grupo sin asignación";
