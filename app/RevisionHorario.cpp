@@ -7,6 +7,7 @@
 #include "PanelDegradado.h"
 
 #include "revision/salida.h"
+#include "revision/salida_comun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,14 +48,8 @@ AbridorNavegador& AbridorElegido() {
 
 const QColor kFondoHallazgo{0xFF, 0xD8, 0xD0};
 
-QString NombreDia(const std::string& letra) {
-    static const std::pair<const char*, const char*> dias[] = {{"L", "Lunes"},  {"M", "Martes"},  {"X", "Miércoles"},
-                                                               {"J", "Jueves"}, {"V", "Viernes"}, {"S", "Sábado"},
-                                                               {"D", "Domingo"}};
-    for (const auto& [l, nombre] : dias)
-        if (letra == l) return QString::fromUtf8(nombre);
-    return Q(letra);
-}
+// The day's full name, as the review's page writes it.
+QString NombreDia(const std::string& letra) { return Q(rv::NombreDia(letra)); }
 
 QIcon IconoGravedad(rv::Gravedad g) {
     return QApplication::style()->standardIcon(g == rv::Gravedad::Error ? QStyle::SP_MessageBoxCritical
