@@ -7,10 +7,10 @@
 #include "common/carpeta.h"
 #include "common/texto.h"
 #include "export/exportacion.h"
-#include "export/guardar_resultado.h"
 #include "transfer/cargar_centro.h"
 #include "transfer/idioma.h"
 #include "transfer/plantillas.h"
+#include "transfer/ruta_resultado.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <ostream>

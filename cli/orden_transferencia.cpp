@@ -1,6 +1,7 @@
 // What both transfer commands of pasahorario-cli do around the transfer itself.
 #include "cli/orden_transferencia.h"
 
+#include "cli/codigo_salida.h"
 #include "cli/mensajes.h"
 #include "cli/simulacion.h"
 #include "common/carpeta.h"

@@ -4,7 +4,6 @@
 // input files that are missing, writes the report's summary and its CSV, and turns the
 // ending into the exit status. Each command says only what is its own: the answers to the
 // questions, what the trial copies, the transfer itself and the lines of its summary.
-#include "cli/codigo_salida.h"
 #include "cli/dialogos_opciones.h"
 #include "cli/opciones.h"
 #include "transfer/estado_ventana.h"

@@ -1,12 +1,12 @@
 // pasahorario-cli as a whole, without the console.
 #include "cli/programa.h"
 
+#include "cli/codigo_salida.h"
 #include "cli/mensajes.h"
 #include "cli/opciones.h"
 #include "cli/orden_itaca_a_sesionix.h"
 #include "cli/orden_revisar.h"
 #include "cli/orden_sesionix_a_itaca.h"
-#include "cli/orden_transferencia.h"
 #include "common/error.h"
 #include "common/texto.h"
 

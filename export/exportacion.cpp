@@ -3,7 +3,6 @@
 // belong to the windows.
 #include "export/exportacion.h"
 
-#include "common/carpeta.h"
 #include "common/dbf/dbf.h"
 #include "common/texto.h"
 #include "common/xml.h"
@@ -15,6 +14,7 @@
 #include "transfer/centro.h"
 #include "transfer/desenlace.h"
 #include "transfer/dias_horas.h"
+#include "transfer/ruta_resultado.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <exception>

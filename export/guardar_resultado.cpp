@@ -4,6 +4,7 @@
 #include "export/guardar_resultado.h"
 
 #include "transfer/centro.h"
+#include "transfer/ruta_resultado.h"
 
 namespace ph {
 

@@ -2,7 +2,6 @@
 // The schedule file writer.
 #include "common/xml.h"
 #include "export/registros.h"
-#include "transfer/ruta_resultado.h"
 
 #include <string>
 #include <vector>

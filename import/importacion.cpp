@@ -1,7 +1,6 @@
 // The ITACA -> Sesionix driver.
 #include "import/importacion.h"
 
-#include "common/dbf/dbf.h"
 #include "common/error.h"
 #include "common/texto.h"
 #include "common/xml.h"

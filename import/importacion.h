@@ -7,7 +7,6 @@
 #include "transfer/resultado.h"
 
 #include <string>
-#include <vector>
 
 namespace ph {
 

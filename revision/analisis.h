@@ -67,7 +67,6 @@ std::string CitarDocente(const Catalogo& c, const std::string& documento);
 }  // namespace ph::revision
 
 #include <algorithm>
-#include <utility>
 
 template <class Lugar>
 void ph::revision::OrdenarClaves(std::vector<std::string>& claves, Lugar lugar) {

@@ -6,7 +6,6 @@
 #include "common/xml.h"
 #include "transfer/centro.h"
 
-#include <functional>
 #include <initializer_list>
 
 namespace ph::revision {

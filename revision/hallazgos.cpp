@@ -3,7 +3,6 @@
 #include "revision/hallazgos.h"
 
 #include "common/texto.h"
-#include "revision/entradas.h"
 #include "revision/mensajes.h"
 
 #include <unordered_set>

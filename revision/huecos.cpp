@@ -2,7 +2,6 @@
 // of two or more teachers at once. A slot is a template, a day and a session; every entry
 // counts, whatever its template, day or session, and whether or not they are known.
 #include "common/texto.h"
-#include "revision/entradas.h"
 #include "revision/hallazgos.h"
 #include "revision/mensajes.h"
 

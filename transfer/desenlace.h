@@ -4,8 +4,6 @@
 #include "transfer/dialogos.h"
 #include "transfer/resultado.h"
 
-#include <string>
-
 namespace ph {
 
 class Informe;

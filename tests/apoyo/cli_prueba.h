@@ -1,7 +1,6 @@
 #pragma once
 // Support for the tests that drive the built programs: pasahorario-cli and the program
 // that plays Sesionix, and text dumps of the work tables.
-#include "apoyo/apoyo.h"
 #include "apoyo/en_linux.h"
 #include "common/dbf/dbf.h"
 #include "transfer/tablas_trabajo.h"

@@ -8,8 +8,6 @@
 // saying which tool to run on it and what it must give, and
 // tests/windows/comprobar_en_linux.py makes every kept check on the Linux side after the
 // Windows programs have run (CTest runs it last in the Windows build).
-#include "apoyo/apoyo.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -5,8 +5,6 @@
 #include "apoyo/cli_prueba.h"
 #include "apoyo/en_linux.h"
 #include "common/dbf/dbf.h"
-#include "common/error.h"
-#include "common/texto.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "CursoExport.h"
 #include "DialogosQt.h"
 #include "MainForm.h"
-#include "Modal.h"
 #include "PanelDegradado.h"
 #include "Plantihoras.h"
 #include "apoyo/apoyo.h"

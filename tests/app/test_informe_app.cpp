@@ -2,11 +2,8 @@
 // summary by category behind "Mostrar detalles…", and a button that saves the whole report
 // as CSV beside the centre file.
 #include "MainForm.h"
-#include "Plantihoras.h"
 #include "apoyo/apoyo.h"
 #include "apoyo_app.h"
-
-#include "transfer/informe.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,5 @@
 // The command line of pasahorario-cli read in process: each option into its own field, the
 // end of the options, help and version, and the usage errors with their kind and text.
-#include "apoyo/apoyo.h"
 #include "cli/opciones.h"
 #include "common/error.h"
 

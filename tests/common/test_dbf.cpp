@@ -18,7 +18,6 @@
 #include <ostream>
 
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <functional>
 #include <ctime>

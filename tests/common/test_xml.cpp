@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace ph;
 using ph::prueba::CapturaError;

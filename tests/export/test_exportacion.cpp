@@ -2,7 +2,6 @@
 // error, and a save that fails.
 #include "export/exportacion.h"
 #include "export/fecha_exportacion.h"
-#include "export/guardar_resultado.h"
 
 #include "apoyo/apoyo.h"
 #include "apoyo/en_linux.h"

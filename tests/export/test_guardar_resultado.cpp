@@ -9,15 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <csignal>
 #include <filesystem>
 #include <memory>
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
-#include <unistd.h>
 
 using namespace ph;
 using ph::prueba::ArchivoRetenido;

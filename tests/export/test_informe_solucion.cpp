@@ -1,6 +1,5 @@
 // The report of the solution reading: which rows are noted, under which category, and
 // that noting changes none of the entries.
-#include "export/lectura_solucion.h"
 
 #include "apoyo/apoyo.h"
 #include "apoyo/informe_prueba.h"
@@ -8,7 +7,6 @@
 #include "apoyo/tablas_prueba.h"
 #include "common/dbf/dbf.h"
 #include "transfer/informe.h"
-#include "transfer/tablas_trabajo.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "apoyo/tablas_prueba.h"
 #include "common/dbf/dbf.h"
 #include "common/error.h"
-#include "transfer/tablas_trabajo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // PrepararAsignaciones: one provisional ASIGT row per subject and group of its course.
 #include "apoyo/tablas_prueba.h"
 
-#include "common/carpeta.h"
 #include "import/etapas.h"
 
 #include <gtest/gtest.h>

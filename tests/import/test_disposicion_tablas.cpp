@@ -6,12 +6,10 @@
 #include "apoyo/cli_prueba.h"
 #include "common/dbf/dbf.h"
 #include "import/importacion.h"
-#include "transfer/tablas_trabajo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>

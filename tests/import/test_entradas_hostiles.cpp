@@ -14,7 +14,6 @@
 #include "apoyo/tablas_prueba.h"
 #include "apoyo/textos.h"
 #include "common/dbf/dbf.h"
-#include "transfer/tablas_trabajo.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

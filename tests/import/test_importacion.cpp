@@ -2,7 +2,6 @@
 #include "apoyo/apoyo.h"
 #include "common/carpeta.h"
 #include "common/dbf/dbf.h"
-#include "import/etapas.h"
 #include "import/importacion.h"
 #include "import/preguntas.h"
 #include "transfer/tablas_trabajo.h"

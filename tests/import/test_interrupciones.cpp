@@ -11,7 +11,6 @@
 #include "import/importacion.h"
 #include "transfer/informe.h"
 #include "transfer/resultado.h"
-#include "transfer/tablas_trabajo.h"
 
 #include <gtest/gtest.h>
 

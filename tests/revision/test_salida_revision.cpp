@@ -2,7 +2,6 @@
 // summary lines, the three CSV files byte for byte, the HTML document's order, its
 // escaping and its self-containment, and files that cannot be written.
 #include "apoyo/apoyo.h"
-#include "apoyo/cli_prueba.h"
 #include "common/error.h"
 #include "revision/revision.h"
 #include "revision/salida.h"

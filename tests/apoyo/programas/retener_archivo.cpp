@@ -13,7 +13,6 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 #endif
 
 #ifdef _WIN32
