@@ -11,6 +11,7 @@
 #include "common/ini.h"
 #include "common/texto.h"
 #include "export/exportacion.h"
+#include "export/mensajes.h"
 #include "revision/revision.h"
 #include "transfer/idioma.h"
 #include "transfer/informe.h"
@@ -205,7 +206,7 @@ void TMForm::BExportarClick() {
 }
 
 void TMForm::BImportarClick() {
-    dialogos_.Mensaje(ph::kRecordatorioExportacion);
+    dialogos_.Mensaje(std::string(ph::mensajes::exportacion::kRecordatorio));
     PedirArchivo();
     estado_.idioma = ComboBoxValCast->currentText().toStdString();
     ph::Informe informe;
@@ -262,22 +263,11 @@ void TMForm::Terminar(const ph::ResultadoTransferencia& r) {
         if (NumParametros_ == 2) close();
         return;
     }
-    switch (r.tipo) {
-        case ph::TipoError::FaltaEntrada:
-        case ph::TipoError::EntradaRechazada:
-            // Refused before anything was touched: Sesionix learns it from the code -1.
-            if (NumParametros_ == 2) {
-                CodigoResultado_ = -1;
-                close();
-            }
-            break;
-        case ph::TipoError::TablaEnUso:
-        case ph::TipoError::FormatoIncorrecto:
-        case ph::TipoError::DatoNoValido:
-        case ph::TipoError::NoSePuedeLeer:
-        case ph::TipoError::NoSePuedeEscribir:
-        case ph::TipoError::Uso:
-        case ph::TipoError::Interno: break;  // the window stays as it was, ready for another try
+    // Refused before anything was touched: Sesionix learns it from the code -1. Any other
+    // error leaves the window as it was, ready for another try.
+    if (ph::AntesDeEmpezar(r.tipo) && NumParametros_ == 2) {
+        CodigoResultado_ = -1;
+        close();
     }
 }
 

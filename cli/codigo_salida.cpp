@@ -4,18 +4,8 @@
 namespace ph::cli {
 
 int CodigoSalida(TipoError tipo) {
-    switch (tipo) {
-        case TipoError::FaltaEntrada:
-        case TipoError::EntradaRechazada: return kSalidaFaltaEntrada;
-        case TipoError::Uso: return kSalidaUso;
-        case TipoError::TablaEnUso:
-        case TipoError::FormatoIncorrecto:
-        case TipoError::DatoNoValido:
-        case TipoError::NoSePuedeLeer:
-        case TipoError::NoSePuedeEscribir:
-        case TipoError::Interno: break;
-    }
-    return kSalidaError;
+    if (tipo == TipoError::Uso) return kSalidaUso;
+    return AntesDeEmpezar(tipo) ? kSalidaFaltaEntrada : kSalidaError;
 }
 
 }  // namespace ph::cli

@@ -2,6 +2,21 @@
 
 namespace ph {
 
+bool AntesDeEmpezar(TipoError tipo) {
+    switch (tipo) {
+        case TipoError::FaltaEntrada:
+        case TipoError::EntradaRechazada: return true;
+        case TipoError::TablaEnUso:
+        case TipoError::FormatoIncorrecto:
+        case TipoError::DatoNoValido:
+        case TipoError::NoSePuedeLeer:
+        case TipoError::NoSePuedeEscribir:
+        case TipoError::Uso:
+        case TipoError::Interno: break;
+    }
+    return false;
+}
+
 const char* NombreTipo(TipoError tipo) {
     switch (tipo) {
         case TipoError::FaltaEntrada: return "FaltaEntrada";

@@ -31,6 +31,11 @@ private:
     TipoError tipo_;
 };
 
+// True for the two kinds that end a run before anything is touched (the command's input
+// missing or refused): pasahorario-cli exits with 1 and the desktop program leaves the
+// completion code -1 for Sesionix.
+bool AntesDeEmpezar(TipoError tipo);
+
 // The kind's name as written in the code ("TablaEnUso"), for test output and logs.
 const char* NombreTipo(TipoError tipo);
 

@@ -23,8 +23,6 @@
 
 namespace ph {
 
-const char* const kRecordatorioExportacion = mensajes::exportacion::kRecordatorio.data();
-
 namespace {
 
 // The tables of the export, opened exclusively in this order and closed in the same

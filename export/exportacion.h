@@ -12,9 +12,6 @@ namespace ph {
 
 class DocumentoXml;
 
-// The reminder shown before the open-file dialog.
-extern const char* const kRecordatorioExportacion;
-
 // Runs one export of the centre file at estado.filenameXML with the solution of the
 // exchange folder. Asks the template (export mode) and the school year through dialogos;
 // rebuilds DIASHORAST for the template; writes the schedule file. Messages go through

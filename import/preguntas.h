@@ -1,11 +1,12 @@
 #pragma once
-// The two questions the ITACA -> Sesionix transfer asks: whether to take the lines of
-// every template, and whether to remove groups and teachers without classes.
+// The question whether the ITACA -> Sesionix transfer takes the lines of every template.
+// Its text is in import/mensajes.h with its rule lines marked; the other question,
+// whether to remove groups and teachers without classes, is there as it is shown.
+#include <string>
 
 namespace ph {
 
-// Their exact texts, with their CRLF line breaks.
-extern const char* const kPreguntaTodasPlantillas;
-extern const char* const kPreguntaQuitarSinClases;
+// The question with its rule lines drawn in, and its CRLF line breaks.
+const std::string& PreguntaTodasPlantillas();
 
 }  // namespace ph

@@ -5,7 +5,6 @@
 #include "common/texto.h"
 #include "import/etapas.h"
 #include "import/mensajes.h"
-#include "import/preguntas.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <string>
@@ -65,7 +64,7 @@ void QuitarSinClases(ContextoImportacion& ctx, const PlantillaElegida& plantilla
 
     for (grupos.First(); !grupos.Eof(); grupos.Next()) {
         if (gruposConClases.count(grupos.AsString("ABREV"))) continue;
-        if (!ctx.dialogos.PreguntarQuitarSinClases(kPreguntaQuitarSinClases)) {
+        if (!ctx.dialogos.PreguntarQuitarSinClases(std::string(mensajes::importacion::kPreguntaQuitarSinClases))) {
             grupos.Cerrar();
             profesores.Cerrar();
             asigt.Cerrar();

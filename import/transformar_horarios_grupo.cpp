@@ -100,7 +100,7 @@ bool TransformarHorariosGrupo(ContextoImportacion& ctx, const PlantillaElegida& 
     if (lineas.empty()) return false;
     // "Sí" takes the lines of every template; "No" only those of the chosen one.
     PlantillaElegida aplicada = plantilla;
-    aplicada.soloSusLineas = !ctx.dialogos.PreguntarTodasPlantillas(kPreguntaTodasPlantillas);
+    aplicada.soloSusLineas = !ctx.dialogos.PreguntarTodasPlantillas(PreguntaTodasPlantillas());
 
     TablaDbf asigt, grupos, profesores, aulas;
     AbrirTabla(asigt, ctx.carpeta, TablaASIGT().nombre);

@@ -5,6 +5,7 @@
 #include "apoyo_app.h"
 
 #include "export/exportacion.h"
+#include "export/mensajes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,7 +128,7 @@ private slots:
         QTest::addColumn<QString>("archivo");  // the file chosen; empty: the dialog is cancelled
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<int>("codigo");
-        const QString recordatorio = QString::fromUtf8(ph::kRecordatorioExportacion).replace("\r\n", "\n");
+        const QString recordatorio = QString::fromStdString(std::string(ph::mensajes::exportacion::kRecordatorio)).replace("\r\n", "\n");
         const QStringList faltaExportacion{recordatorio, "No existe archivo XML o Solución."};
         QTest::newRow("ITACA->Sesionix interactivo") << QStringList{} << "BExportar" << "" << QStringList{"No existe archivo"} << 0;
         QTest::newRow("ITACA->Sesionix órdenes") << QStringList{"exportar", "x"} << "BExportar" << "" << QStringList{"No existe archivo"} << -1;

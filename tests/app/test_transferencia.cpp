@@ -7,6 +7,7 @@
 #include "transfer/tablas_trabajo.h"
 
 #include "export/exportacion.h"
+#include "export/mensajes.h"
 #include "import/importacion.h"
 #include "transfer/plantillas.h"
 
@@ -155,7 +156,7 @@ private slots:
         f.show();
         QTest::mouseClick(f.BImportar, Qt::LeftButton);
 
-        const QString recordatorio = QString::fromUtf8(ph::kRecordatorioExportacion).replace("\r\n", "\n");
+        const QString recordatorio = QString::fromStdString(std::string(ph::mensajes::exportacion::kRecordatorio)).replace("\r\n", "\n");
         QCOMPARE(guion.Mensajes(), (QStringList{recordatorio, "Proceso finalizado"}));
         QCOMPARE(inicial, QString("MATI"));  // recorded by the import
         QCOMPARE(modoDialogo, 2);

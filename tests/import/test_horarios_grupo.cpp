@@ -80,7 +80,7 @@ TEST_F(HorariosGrupo, RespuestaNoPreguntaUnaVezYSoloTomaLaPlantillaElegida) {
     const bool soloSusLineas = TransformarHorariosGrupo(ctx, plantilla);
 
     ASSERT_EQ(dialogos.preguntas.size(), 1u);
-    EXPECT_EQ(dialogos.preguntas[0], kPreguntaTodasPlantillas);
+    EXPECT_EQ(dialogos.preguntas[0], PreguntaTodasPlantillas());
     EXPECT_TRUE(soloSusLineas);
     // Subjects only the other template teaches are gone, and so are unconfirmed rows.
     EXPECT_EQ(Resumen(Leer(TablaASIGT())), (std::vector<std::string>{"MAT|ANA|1A|A1|1"}));

@@ -3,6 +3,7 @@
 #include "common/carpeta.h"
 #include "common/dbf/dbf.h"
 #include "import/importacion.h"
+#include "import/mensajes.h"
 #include "import/preguntas.h"
 #include "transfer/tablas_trabajo.h"
 
@@ -126,8 +127,8 @@ TEST(Importacion, LaPlantillaElegidaLlegaALasEtapasYSeHaceLaPregunta) {
     EXPECT_EQ(e.estado.turno_plant, "T");
     EXPECT_EQ(e.estado.idioma, "CASTELLANO");
     ASSERT_EQ(e.dialogos.preguntas.size(), 2u);  // all templates? then remove groups without classes?
-    EXPECT_EQ(e.dialogos.preguntas[0], kPreguntaTodasPlantillas);
-    EXPECT_EQ(e.dialogos.preguntas[1], kPreguntaQuitarSinClases);
+    EXPECT_EQ(e.dialogos.preguntas[0], PreguntaTodasPlantillas());
+    EXPECT_EQ(e.dialogos.preguntas[1], mensajes::importacion::kPreguntaQuitarSinClases);
 
     TablaDbf dias;
     AbrirTabla(dias, e.stemp.ruta(), "DIASHORAST");

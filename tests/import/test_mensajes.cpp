@@ -5,6 +5,7 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/tablas_prueba.h"
 #include "export/exportacion.h"
+#include "export/mensajes.h"
 #include "import/importacion.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The reminder is shown by the windows before their open-file dialog; the core holds it.
-TEST(Recordatorio, EsElTextoExacto) { EXPECT_EQ(std::string(kRecordatorioExportacion), kRecordatorio); }
+TEST(Recordatorio, EsElTextoExacto) { EXPECT_EQ(std::string(mensajes::exportacion::kRecordatorio), kRecordatorio); }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // QuitarSinClases: groups and teachers without ASIGT rows, removed after the question.
 #include "apoyo/tablas_prueba.h"
-#include "import/preguntas.h"
+#include "import/mensajes.h"
 
 #include "apoyo/cli_prueba.h"
 #include "import/etapas.h"
@@ -49,7 +49,7 @@ TEST_P(Poda, QuitaLoQueDebe) {
 
     ASSERT_EQ(dialogos.preguntas.size(), c.preguntas);
     if (c.preguntas) {
-        EXPECT_EQ(dialogos.preguntas[0], kPreguntaQuitarSinClases);
+        EXPECT_EQ(dialogos.preguntas[0], mensajes::importacion::kPreguntaQuitarSinClases);
     }
     EXPECT_EQ(Columna(Leer(TablaGRUPOST()), "ABREV"), c.grupos);
     EXPECT_EQ(Columna(Leer(TablaPROFT()), "ABREV"), c.profesores);
