@@ -63,8 +63,8 @@ std::vector<Asignacion> LeerAsignaciones(const std::string& carpeta) {
     for (t.First(); !t.Eof(); t.Next()) {
         double horas = t.AsFloat("HORAS");
         long periodos = horas > 0 ? std::lround(horas) : 0;
-        filas.push_back({t.AsString("CASIG"), t.AsString("CTAREA"), t.AsString("CPROF"),
-                         t.AsString("CGRUP"), t.AsString("CAULA"), periodos});
+        filas.push_back({t.AsString("CASIG"), t.AsString("CTAREA"), t.AsString("CPROF"), t.AsString("CGRUP"),
+                         t.AsString("CAULA"), periodos});
     }
     return filas;
 }
@@ -107,8 +107,7 @@ public:
     long conflictos() const { return conflictos_; }
 
 private:
-    std::vector<char>& Ocupacion(std::unordered_map<std::string, std::vector<char>>& m,
-                                 const std::string& clave) {
+    std::vector<char>& Ocupacion(std::unordered_map<std::string, std::vector<char>>& m, const std::string& clave) {
         auto [it, nueva] = m.try_emplace(clave);
         if (nueva) it->second.assign(celdas_.size(), 0);
         return it->second;
@@ -123,9 +122,8 @@ private:
             auto it = porDia.find(dia);
             return it == porDia.end() ? 0 : it->second;
         };
-        std::stable_sort(orden.begin(), orden.end(), [&](size_t x, size_t y) {
-            return carga(celdas_[x].dia) < carga(celdas_[y].dia);
-        });
+        std::stable_sort(orden.begin(), orden.end(),
+                         [&](size_t x, size_t y) { return carga(celdas_[x].dia) < carga(celdas_[y].dia); });
         return orden;
     }
 
@@ -135,11 +133,10 @@ private:
 };
 
 const std::vector<DefCampo>& CamposSoluc() {
-    static const std::vector<DefCampo> campos{
-        {"ASIG", TipoCampo::Texto, 10},     {"TAREA", TipoCampo::Texto, 10},
-        {"DIA", TipoCampo::Entero, 0},      {"HORA", TipoCampo::Entero, 0},
-        {"MARCO", TipoCampo::Texto, 1},     {"CODGRUPO", TipoCampo::Texto, 10},
-        {"PROF", TipoCampo::Texto, 10},     {"AULA", TipoCampo::Texto, 10}};
+    static const std::vector<DefCampo> campos{{"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10},
+                                              {"DIA", TipoCampo::Entero, 0},  {"HORA", TipoCampo::Entero, 0},
+                                              {"MARCO", TipoCampo::Texto, 1}, {"CODGRUPO", TipoCampo::Texto, 10},
+                                              {"PROF", TipoCampo::Texto, 10}, {"AULA", TipoCampo::Texto, 10}};
     return campos;
 }
 

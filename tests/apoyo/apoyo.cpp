@@ -31,10 +31,9 @@ CarpetaTemporal::~CarpetaTemporal() {
     // Give back write rights that a test may have taken away, then remove.
     for (auto it = std::filesystem::recursive_directory_iterator(ruta, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-    std::filesystem::permissions(ruta, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
+    std::filesystem::permissions(ruta, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(ruta, ec);
 }
 
@@ -50,10 +49,10 @@ std::string UriDeArchivo(const std::string& ruta) {
 }
 
 ArchivoRetenido::ArchivoRetenido(const std::string& ruta, Retencion modo)
-    : proceso_(Orden{{ProgramaConstruido("ph-retener-archivo"), ruta,
-                      modo == Retencion::Exclusiva ? "exclusivo" : "compartido"},
-                     {},
-                     {}}) {
+    : proceso_(Orden{
+          {ProgramaConstruido("ph-retener-archivo"), ruta, modo == Retencion::Exclusiva ? "exclusivo" : "compartido"},
+          {},
+          {}}) {
     if (proceso_.LeerLinea() != "S") throw std::runtime_error("el otro proceso no ha podido retener " + ruta);
 }
 

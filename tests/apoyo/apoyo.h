@@ -60,10 +60,10 @@ public:
     bool fijarPlantilla = false;
     std::string plantilla;
     std::string idioma = "VALENCIÁ";
-    bool todasPlantillas = false;   // answer to the first question
-    bool quitarSinClases = true;    // answer to the second question
+    bool todasPlantillas = false;  // answer to the first question
+    bool quitarSinClases = true;   // answer to the second question
     bool cambiarCurso = false;
-    std::string curso;              // the year chosen when cambiarCurso
+    std::string curso;  // the year chosen when cambiarCurso
 
     std::vector<std::string> mensajes;
     std::vector<std::string> preguntas;

@@ -28,15 +28,15 @@ inline const std::string kPython = "/usr/bin/python3";
 
 // What a kept check does with its file.
 enum class Comprobacion {
-    XmlBienFormado,     // xmllint --noout accepts it
-    TablaLeidaPorTDbf,  // leerdbf reads it to the end
-    VolcadoTDbf,        // the dump of leerdbf, as VolcarConTDbf gives it, is esperado
-    EstructuraXml,      // tests/data/xml/estructura.py prints esperado
+    XmlBienFormado,         // xmllint --noout accepts it
+    TablaLeidaPorTDbf,      // leerdbf reads it to the end
+    VolcadoTDbf,            // the dump of leerdbf, as VolcarConTDbf gives it, is esperado
+    EstructuraXml,          // tests/data/xml/estructura.py prints esperado
     EstructuraXmlContiene,  // estructura.py prints every line of esperado that starts with "+"
                             // and none that starts with "-" (the rest of the line)
-    XPath,              // xmllint --xpath <first line of esperado> prints the rest of esperado
-    CsvPython,          // Python's csv module reads the report (";", UTF-8 with BOM) as esperado:
-                        // per row the number of fields, then fields 0, 1 and 3, tab-separated
+    XPath,                  // xmllint --xpath <first line of esperado> prints the rest of esperado
+    CsvPython,              // Python's csv module reads the report (";", UTF-8 with BOM) as esperado:
+                            // per row the number of fields, then fields 0, 1 and 3, tab-separated
 };
 
 namespace detalle {
@@ -45,20 +45,20 @@ inline std::string Json(const std::string& s) {
     std::string r = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': r += "\\\""; break;
-        case '\\': r += "\\\\"; break;
-        case '\n': r += "\\n"; break;
-        case '\r': r += "\\r"; break;
-        case '\t': r += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                const char* hex = "0123456789abcdef";
-                r += "\\u00";
-                r += hex[c >> 4];
-                r += hex[c & 15];
-            } else {
-                r += static_cast<char>(c);
-            }
+            case '"': r += "\\\""; break;
+            case '\\': r += "\\\\"; break;
+            case '\n': r += "\\n"; break;
+            case '\r': r += "\\r"; break;
+            case '\t': r += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    const char* hex = "0123456789abcdef";
+                    r += "\\u00";
+                    r += hex[c >> 4];
+                    r += hex[c & 15];
+                } else {
+                    r += static_cast<char>(c);
+                }
         }
     }
     return r + "\"";
@@ -66,13 +66,13 @@ inline std::string Json(const std::string& s) {
 
 inline const char* Nombre(Comprobacion c) {
     switch (c) {
-    case Comprobacion::XmlBienFormado: return "xml-bien-formado";
-    case Comprobacion::TablaLeidaPorTDbf: return "tabla-tdbf";
-    case Comprobacion::VolcadoTDbf: return "volcado-tdbf";
-    case Comprobacion::EstructuraXml: return "estructura-xml";
-    case Comprobacion::EstructuraXmlContiene: return "estructura-xml-contiene";
-    case Comprobacion::XPath: return "xpath";
-    case Comprobacion::CsvPython: return "csv-python";
+        case Comprobacion::XmlBienFormado: return "xml-bien-formado";
+        case Comprobacion::TablaLeidaPorTDbf: return "tabla-tdbf";
+        case Comprobacion::VolcadoTDbf: return "volcado-tdbf";
+        case Comprobacion::EstructuraXml: return "estructura-xml";
+        case Comprobacion::EstructuraXmlContiene: return "estructura-xml-contiene";
+        case Comprobacion::XPath: return "xpath";
+        case Comprobacion::CsvPython: return "csv-python";
     }
     return "?";
 }

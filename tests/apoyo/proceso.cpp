@@ -132,8 +132,8 @@ std::wstring BloqueEntorno(const std::vector<std::pair<std::string, std::string>
         const std::wstring n = Ancho(nombre);
         std::erase_if(variables, [&n](const std::wstring& v) {
             return v.size() > n.size() && v[n.size()] == L'=' &&
-                   CompareStringOrdinal(v.c_str(), static_cast<int>(n.size()), n.c_str(),
-                                        static_cast<int>(n.size()), TRUE) == CSTR_EQUAL;
+                   CompareStringOrdinal(v.c_str(), static_cast<int>(n.size()), n.c_str(), static_cast<int>(n.size()),
+                                        TRUE) == CSTR_EQUAL;
         });
         variables.push_back(n + L"=" + Ancho(valor));
     }
@@ -175,8 +175,8 @@ void Iniciar(ProcesoEnMarcha::Estado& e, const Orden& orden, bool conEntrada, bo
     if (conEntrada) {
         Tuberia(&e.entrada, &suyaEntrada, true);
     } else {
-        suyaEntrada = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0,
-                                  nullptr);
+        suyaEntrada =
+            CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0, nullptr);
     }
     Tuberia(&e.salida, &suyaSalida, false);
     if (conErrores) {
@@ -198,8 +198,8 @@ void Iniciar(ProcesoEnMarcha::Estado& e, const Orden& orden, bool conEntrada, bo
     // (ERROR_INTERNAL_ERROR while the server is still tearing the old one down); a short pause
     // and another try start it. Any other refusal is reported at once.
     for (int intento = 0; intento < 10; ++intento) {
-        ok = CreateProcessW(nullptr, linea.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT,
-                            entorno.data(), carpeta.empty() ? nullptr : carpeta.c_str(), &si, &pi);
+        ok = CreateProcessW(nullptr, linea.data(), nullptr, nullptr, TRUE, CREATE_UNICODE_ENVIRONMENT, entorno.data(),
+                            carpeta.empty() ? nullptr : carpeta.c_str(), &si, &pi);
         error = GetLastError();
         if (ok || error != ERROR_INTERNAL_ERROR) break;
         Sleep(200);
@@ -328,7 +328,8 @@ void Iniciar(ProcesoEnMarcha::Estado& e, const Orden& orden, bool conEntrada, bo
 
     // A limit on file size is inherited: it is set for us around the start, and undone.
     struct rlimit antes {};
-    struct sigaction ignorar {}, senalAntes {};
+    struct sigaction ignorar {
+    }, senalAntes{};
     const bool limitar = orden.limiteArchivo >= 0;
     if (limitar) {
         getrlimit(RLIMIT_FSIZE, &antes);

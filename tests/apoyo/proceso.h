@@ -17,9 +17,9 @@ extern const char* const kSufijoEjecutable;
 std::string ProgramaConstruido(const std::string& nombre);
 
 struct Orden {
-    std::vector<std::string> argumentos;                        // the program first
+    std::vector<std::string> argumentos;                       // the program first
     std::vector<std::pair<std::string, std::string>> entorno;  // added to the test's own
-    std::string carpeta;                                        // working folder; "" keeps ours
+    std::string carpeta;                                       // working folder; "" keeps ours
     // POSIX only: the largest file the program may write (RLIMIT_FSIZE), in bytes, with
     // SIGXFSZ ignored so that a write past it fails as on a full disk; -1 for no limit.
     long long limiteArchivo = -1;

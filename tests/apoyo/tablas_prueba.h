@@ -148,8 +148,8 @@ protected:
     // Loads a centre file whose root holds cuerpo.
     void Centro(const std::string& cuerpo) {
         const std::string ruta = entrada / "centro.xml";
-        EscribirArchivo(ruta, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"46000001\">\n" +
-                                  cuerpo + "\n</centro>\n");
+        EscribirArchivo(ruta, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"46000001\">\n" + cuerpo +
+                                  "\n</centro>\n");
         ASSERT_TRUE(doc.Cargar(ruta)) << doc.MotivoFallo();
     }
 
@@ -166,9 +166,8 @@ struct SesionMarco {
     const char* hasta;
 };
 inline const std::vector<SesionMarco>& SesionesPL1() {
-    static const std::vector<SesionMarco> s{{"1", "1", "08:00", "08:55"},
-                                            {"2", "2", "08:55", "09:50"},
-                                            {"3", "4", "10:20", "11:15"}};
+    static const std::vector<SesionMarco> s{
+        {"1", "1", "08:00", "08:55"}, {"2", "2", "08:55", "09:50"}, {"3", "4", "10:20", "11:15"}};
     return s;
 }
 
@@ -197,30 +196,46 @@ inline void EscribirTablasTrabajo(const std::string& carpeta, bool codigoVacio =
     EscribirTabla(carpeta, TablaPROFT(),
                   {{{"ABREV", "PGL"}, {"NOMBRE", "PÉREZ GIL, LUIS"}, {"DNI", "11111111A"}, {"ENSENANZA", "PROF5"}},
                    {{"ABREV", "MRS"}, {"NOMBRE", "MARTÍ ROS, SARA"}, {"DNI", "22222222B"}, {"ENSENANZA", "PROF3"}}});
-    EscribirTabla(carpeta, TablaCURSOST(),
-                  {{{"ABREV", "1ES"}, {"CURSO", "1"}, {"CLAVE", "C10"}, {"ESTUD", "1ESO"}}});
-    EscribirTabla(carpeta, TablaGRUPOST(),
-                  {{{"ABREV", "1ESOA"}, {"MARCO", "0"}, {"CLAVE", "G100"}, {"CLAVECURSO", "C10"}, {"ENSENANZA", "ESO"}},
-                   {{"ABREV", "2BACA"}, {"MARCO", "0"}, {"CLAVE", "G200"}, {"CLAVECURSO", "C20"}, {"ENSENANZA", "BAC"}},
-                   {{"ABREV", "1ESOA"}, {"MARCO", "0"}, {"CLAVE", "G999"}, {"CLAVECURSO", "C99"}, {"ENSENANZA", "XXX"}}});
+    EscribirTabla(carpeta, TablaCURSOST(), {{{"ABREV", "1ES"}, {"CURSO", "1"}, {"CLAVE", "C10"}, {"ESTUD", "1ESO"}}});
+    EscribirTabla(
+        carpeta, TablaGRUPOST(),
+        {{{"ABREV", "1ESOA"}, {"MARCO", "0"}, {"CLAVE", "G100"}, {"CLAVECURSO", "C10"}, {"ENSENANZA", "ESO"}},
+         {{"ABREV", "2BACA"}, {"MARCO", "0"}, {"CLAVE", "G200"}, {"CLAVECURSO", "C20"}, {"ENSENANZA", "BAC"}},
+         {{"ABREV", "1ESOA"}, {"MARCO", "0"}, {"CLAVE", "G999"}, {"CLAVECURSO", "C99"}, {"ENSENANZA", "XXX"}}});
     std::vector<Valores> asignaturas{
         {{"COD", "MAT"}, {"NOMBRE", "Matemàtiques"}, {"ESTAREA", "F"}, {"ABREV_ITACA", "MAT-ITACA"}},
         {{"COD", "FQ"}, {"NOMBRE", "Física i Química"}, {"ESTAREA", "F"}, {"ABREV_ITACA", "FQ-ITACA"}},
-        {{"COD", "*GUA"}, {"NOMBRE", "Guàrdia"}, {"CODTAREA", "OC-GUARDIA"}, {"ESTAREA", "T"},
+        {{"COD", "*GUA"},
+         {"NOMBRE", "Guàrdia"},
+         {"CODTAREA", "OC-GUARDIA"},
+         {"ESTAREA", "T"},
          {"ABREV_ITACA", "OC-GUARDIA"}}};
-    if (codigoVacio)
-        asignaturas.push_back({{"COD", ""}, {"ESTAREA", "T"}, {"ABREV_ITACA", "SIN-CODIGO"}});
+    if (codigoVacio) asignaturas.push_back({{"COD", ""}, {"ESTAREA", "T"}, {"ABREV_ITACA", "SIN-CODIGO"}});
     EscribirTabla(carpeta, TablaASIGNOMT(), asignaturas);
     EscribirTabla(carpeta, TablaAULAT(),
                   {{{"ABREV", "A1"}, {"NOMBRE", "Aula 1"}, {"ABREV_ITACA", "AULA-1"}},
                    {{"ABREV", "AULÀ2"}, {"NOMBRE", "Aulà 2"}, {"ABREV_ITACA", "AULA-2"}}});
-    EscribirTabla(carpeta, TablaASIGT(),
-                  {{{"CASIG", "MAT"}, {"CPROF", "PGL"}, {"CGRUP", "1ESOA"}, {"CAULA", "A1"}, {"HORAS", "4"},
-                    {"CLAVE", "G100"}, {"CLAVECURSO", "C10"}, {"CTAREA", "*479"}, {"ASIG_ITACA", "MAT-ITACA"}},
-                   {{"CASIG", "FQ"}, {"CPROF", "PGL"}, {"CGRUP", "2BACA"}, {"CAULA", "AULÀ2"}, {"HORAS", "2.6"},
-                    {"CLAVE", "G200"}, {"CLAVECURSO", "C20"}, {"CTAREA", "*479"}, {"ASIG_ITACA", "FQ-ITACA"}},
-                   {{"CASIG", "*GUA"}, {"CPROF", "MRS"}, {"HORAS", "2"}, {"CTAREA", "*GUA"},
-                    {"ASIG_ITACA", "OC-GUARDIA"}}});
+    EscribirTabla(
+        carpeta, TablaASIGT(),
+        {{{"CASIG", "MAT"},
+          {"CPROF", "PGL"},
+          {"CGRUP", "1ESOA"},
+          {"CAULA", "A1"},
+          {"HORAS", "4"},
+          {"CLAVE", "G100"},
+          {"CLAVECURSO", "C10"},
+          {"CTAREA", "*479"},
+          {"ASIG_ITACA", "MAT-ITACA"}},
+         {{"CASIG", "FQ"},
+          {"CPROF", "PGL"},
+          {"CGRUP", "2BACA"},
+          {"CAULA", "AULÀ2"},
+          {"HORAS", "2.6"},
+          {"CLAVE", "G200"},
+          {"CLAVECURSO", "C20"},
+          {"CTAREA", "*479"},
+          {"ASIG_ITACA", "FQ-ITACA"}},
+         {{"CASIG", "*GUA"}, {"CPROF", "MRS"}, {"HORAS", "2"}, {"CTAREA", "*GUA"}, {"ASIG_ITACA", "OC-GUARDIA"}}});
     EscribirMarco(carpeta, SesionesPL1(), "PL1");
 }
 
@@ -230,9 +245,8 @@ struct FilaSoluc {
     long long dia, hora;
     std::string marco, codgrupo, prof, aula;
     friend void PrintTo(const FilaSoluc& f, std::ostream* os) {
-        *os << "{ASIG " << f.asig << ", TAREA " << f.tarea << ", DIA " << f.dia << ", HORA " << f.hora
-            << ", MARCO " << f.marco << ", CODGRUPO " << f.codgrupo << ", PROF " << f.prof << ", AULA " << f.aula
-            << "}";
+        *os << "{ASIG " << f.asig << ", TAREA " << f.tarea << ", DIA " << f.dia << ", HORA " << f.hora << ", MARCO "
+            << f.marco << ", CODGRUPO " << f.codgrupo << ", PROF " << f.prof << ", AULA " << f.aula << "}";
     }
 };
 
@@ -250,9 +264,14 @@ inline void EscribirSoluc(const std::string& ruta, const std::vector<FilaSoluc>&
     TablaDbf t;
     t.Abrir(ruta);
     for (const FilaSoluc& f : filas)
-        AnadirFila(t, Valores{{"ASIG", f.asig}, {"TAREA", f.tarea}, {"DIA", std::to_string(f.dia)},
-                              {"HORA", std::to_string(f.hora)}, {"MARCO", f.marco}, {"CODGRUPO", f.codgrupo},
-                              {"PROF", f.prof}, {"AULA", f.aula}});
+        AnadirFila(t, Valores{{"ASIG", f.asig},
+                              {"TAREA", f.tarea},
+                              {"DIA", std::to_string(f.dia)},
+                              {"HORA", std::to_string(f.hora)},
+                              {"MARCO", f.marco},
+                              {"CODGRUPO", f.codgrupo},
+                              {"PROF", f.prof},
+                              {"AULA", f.aula}});
     t.Cerrar();
 }
 
@@ -263,8 +282,8 @@ namespace ph {
 inline bool operator==(const EntradaHorarioGrupo& a, const EntradaHorarioGrupo& b) {
     return a.plantilla == b.plantilla && a.dia_semana == b.dia_semana && a.sesion_orden == b.sesion_orden &&
            a.hora_desde == b.hora_desde && a.hora_hasta == b.hora_hasta && a.grupo == b.grupo &&
-           a.ensenanza == b.ensenanza && a.curso == b.curso && a.contenido == b.contenido &&
-           a.docente == b.docente && a.aula == b.aula;
+           a.ensenanza == b.ensenanza && a.curso == b.curso && a.contenido == b.contenido && a.docente == b.docente &&
+           a.aula == b.aula;
 }
 
 inline bool operator==(const EntradaHorarioOcupacion& a, const EntradaHorarioOcupacion& b) {

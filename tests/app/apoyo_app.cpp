@@ -75,11 +75,13 @@ int Guion::Presentar(QDialog& d) {
     if (auto* p = qobject_cast<TPlantillas*>(&d)) {
         caja.clase = "TPlantillas";
         if (enPlantillas) enPlantillas(*p);
-        if (cerrarConAspa) p->close(); else p->BitBtnContinuar->click();
+        if (cerrarConAspa) p->close();
+        else p->BitBtnContinuar->click();
     } else if (auto* c = qobject_cast<TCurExp*>(&d)) {
         caja.clase = "TCurExp";
         if (enCurso) enCurso(*c);
-        if (cerrarConAspa) c->close(); else c->BitBtnContinuar->click();
+        if (cerrarConAspa) c->close();
+        else c->BitBtnContinuar->click();
     } else if (auto* r = qobject_cast<TRevisionHorario*>(&d)) {
         caja.clase = "TRevisionHorario";
         if (enRevision) enRevision(*r);
@@ -96,7 +98,8 @@ int Guion::Presentar(QDialog& d) {
 QString Dato(const char* nombre) { return QDir::toNativeSeparators(QString::fromUtf8(PH_DATOS) + "/app/" + nombre); }
 
 QString CodigoEscrito(const QString& ini) {
-    return QString::fromStdString(ph::LeerIni(ini.toStdString(), "Transformadores", "Transformado").value_or("(falta)"));
+    return QString::fromStdString(
+        ph::LeerIni(ini.toStdString(), "Transformadores", "Transformado").value_or("(falta)"));
 }
 
 }  // namespace prueba_app

@@ -18,12 +18,12 @@ namespace prueba_app {
 
 // One box the program showed.
 struct Caja {
-    QString clase;          // "QMessageBox", "QFileDialog", "TPlantillas", "TCurExp"
+    QString clase;  // "QMessageBox", "QFileDialog", "TPlantillas", "TCurExp"
     QString titulo;
-    QString texto;          // the message of a message box
-    int icono = 0;          // QMessageBox::Icon
-    QStringList botones;    // button texts of a message box
-    bool conEspera = false; // the wait cursor was up while it showed
+    QString texto;           // the message of a message box
+    int icono = 0;           // QMessageBox::Icon
+    QStringList botones;     // button texts of a message box
+    bool conEspera = false;  // the wait cursor was up while it showed
 };
 
 // Answers the program's boxes while it lives (it installs itself as the presenter).
@@ -34,20 +34,20 @@ public:
     Guion(const Guion&) = delete;
     Guion& operator=(const Guion&) = delete;
 
-    QString archivo;              // the open-file dialog's answer; empty: Cancel
-    std::deque<QString> archivos; // answers to the file dialogs in turn, before archivo
-    std::deque<bool> respuestas;  // answers to the confirmations, in turn ("&Sí" true); No once used up
-    std::function<void(QMessageBox&)> enPregunta;     // acts on a confirmation box before it is answered
-    std::function<void(TPlantillas&)> enPlantillas;  // acts on the template dialog before it closes
-    std::function<void(TCurExp&)> enCurso;           // acts on the course dialog before it closes
+    QString archivo;               // the open-file dialog's answer; empty: Cancel
+    std::deque<QString> archivos;  // answers to the file dialogs in turn, before archivo
+    std::deque<bool> respuestas;   // answers to the confirmations, in turn ("&Sí" true); No once used up
+    std::function<void(QMessageBox&)> enPregunta;       // acts on a confirmation box before it is answered
+    std::function<void(TPlantillas&)> enPlantillas;     // acts on the template dialog before it closes
+    std::function<void(TCurExp&)> enCurso;              // acts on the course dialog before it closes
     std::function<void(TRevisionHorario&)> enRevision;  // acts on the review window before it closes
     // Acts on a message box with an OK button and closes it; returns what exec() would.
     // Unset, the box is answered OK.
     std::function<int(QMessageBox&)> enMensaje;
-    bool cerrarConAspa = false;   // dialogs close by their close box instead of "Continuar"
+    bool cerrarConAspa = false;  // dialogs close by their close box instead of "Continuar"
 
     std::vector<Caja> cajas;
-    QString archivoInicial;       // what the last file dialog showed selected
+    QString archivoInicial;  // what the last file dialog showed selected
     QStringList filtrosArchivo;
     QString sufijoArchivo;
 

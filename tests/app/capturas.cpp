@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
                 if (auto* modelo = f->findChild<QFileSystemModel*>()) {
                     QElapsedTimer reloj;
                     reloj.start();
-                    while (modelo->rowCount(modelo->index(f->directory().absolutePath())) == 0 && reloj.elapsed() < 5000)
+                    while (modelo->rowCount(modelo->index(f->directory().absolutePath())) == 0 &&
+                           reloj.elapsed() < 5000)
                         QApplication::processEvents(QEventLoop::AllEvents, 50);
                 }
                 Mostrar(*f, "abrir_archivo.png");
@@ -234,7 +235,8 @@ int main(int argc, char** argv) {
         MostrarFinal(nullptr, QStringLiteral("Proceso finalizado"),
                      QStringLiteral("Revisión del horario\n  Errores: 1\n  Avisos: 2\n  Altas: 4\n  Bajas: 3\n\n"
                                     "Sin avisos: la transferencia no ha omitido ni cambiado ningún dato.\n"),
-                     true, QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
+                     true,
+                     QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
         PonerPresentador({});
     }
     try {

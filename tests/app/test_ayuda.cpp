@@ -54,13 +54,15 @@ private slots:
         QTest::addColumn<QString>("tema");
         QTest::addColumn<QString>("titulo");
         const QString principal = "ventana_principal.html", transferencias = "transferencias.html";
-        const QString tPrincipal = "La ventana principal y el idioma", tTransferencias = "Las transferencias paso a paso";
+        const QString tPrincipal = "La ventana principal y el idioma",
+                      tTransferencias = "Las transferencias paso a paso";
         QTest::newRow("idioma") << "ComboBoxValCast" << principal << tPrincipal;
         QTest::newRow("botón de ayuda") << "Button1" << principal << tPrincipal;
         QTest::newRow("OK de ida") << "BExportar" << transferencias << tTransferencias;
         QTest::newRow("OK de vuelta") << "BImportar" << transferencias << tTransferencias;
         QTest::newRow("Salir") << "BClose" << transferencias << tTransferencias;
-        QTest::newRow("Revisar horario") << "BRevisar" << "revision.html"
+        QTest::newRow("Revisar horario") << "BRevisar"
+                                         << "revision.html"
                                          << "Revisar el archivo de horarios antes de subirlo a ITACA";
     }
     void f1EnLaVentanaPrincipal() {
@@ -119,7 +121,8 @@ private slots:
             PulsarF1En(&v, w);
             QVERIFY(Abierta());
             QCOMPARE(Abierta()->TemaActual(), QString("revision.html"));
-            QCOMPARE(Abierta()->Navegador->documentTitle(), QString("Revisar el archivo de horarios antes de subirlo a ITACA"));
+            QCOMPARE(Abierta()->Navegador->documentTitle(),
+                     QString("Revisar el archivo de horarios antes de subirlo a ITACA"));
             delete VentanaAyudaAbierta();
         }
         QVERIFY(guion.Mensajes().isEmpty());

@@ -72,11 +72,21 @@ private slots:
         QTest::addColumn<QString>("turno");
         QTest::addColumn<int>("lineas");
         QTest::addColumn<QString>("resultado");
-        QTest::newRow("código de la lista") << "VESP" << "Horari de vesprada" << "V" << 2 << "VESP";
-        QTest::newRow("espacio detrás") << "MATI " << "-" << "-" << 0 << "MATI";
-        QTest::newRow("tabulador delante") << "\tMATI" << "-" << "-" << 0 << "MATI";
-        QTest::newRow("otra caja de letra") << "mati" << "-" << "-" << 0 << "mati";
-        QTest::newRow("vacío") << "" << "-" << "-" << 0 << "";
+        QTest::newRow("código de la lista") << "VESP"
+                                            << "Horari de vesprada"
+                                            << "V" << 2 << "VESP";
+        QTest::newRow("espacio detrás") << "MATI "
+                                        << "-"
+                                        << "-" << 0 << "MATI";
+        QTest::newRow("tabulador delante") << "\tMATI"
+                                           << "-"
+                                           << "-" << 0 << "MATI";
+        QTest::newRow("otra caja de letra") << "mati"
+                                            << "-"
+                                            << "-" << 0 << "mati";
+        QTest::newRow("vacío") << ""
+                               << "-"
+                               << "-" << 0 << "";
     }
     void plantillasTextoEscrito() {
         QFETCH(QString, texto);
@@ -91,10 +101,8 @@ private slots:
         d.ComboBoxPlantilla->setFocus();
         d.ComboBoxPlantilla->lineEdit()->selectAll();
         d.ComboBoxPlantilla->lineEdit()->del();
-        if (texto.contains('\t'))
-            d.ComboBoxPlantilla->lineEdit()->insert(texto);  // a typed tab would move the focus
-        else
-            QTest::keyClicks(d.ComboBoxPlantilla->lineEdit(), texto);
+        if (texto.contains('\t')) d.ComboBoxPlantilla->lineEdit()->insert(texto);  // a typed tab would move the focus
+        else QTest::keyClicks(d.ComboBoxPlantilla->lineEdit(), texto);
         QCOMPARE(d.ComboBoxPlantilla->currentText(), texto);
         QCOMPARE(d.LabelNombre->text(), nombre);
         QCOMPARE(d.LabelTurno->text(), turno);
@@ -107,10 +115,14 @@ private slots:
     void plantillasIdiomaCambiaLaDescripcion_data() {
         QTest::addColumn<QString>("idioma");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("VALENCIÁ") << "VALENCIÁ" << "Horari de matí";
-        QTest::newRow("CASTELLANO") << "CASTELLANO" << "Horario de mañana";
-        QTest::newRow("minúsculas") << "valenciá" << "Horario de mañana";
-        QTest::newRow("sin acento") << "VALENCIA" << "Horario de mañana";
+        QTest::newRow("VALENCIÁ") << "VALENCIÁ"
+                                  << "Horari de matí";
+        QTest::newRow("CASTELLANO") << "CASTELLANO"
+                                    << "Horario de mañana";
+        QTest::newRow("minúsculas") << "valenciá"
+                                    << "Horario de mañana";
+        QTest::newRow("sin acento") << "VALENCIA"
+                                    << "Horario de mañana";
     }
     void plantillasIdiomaCambiaLaDescripcion() {
         QFETCH(QString, idioma);
@@ -135,10 +147,22 @@ private slots:
         QTest::addColumn<QString>("inicial");
         QTest::addColumn<QString>("turno");
         QTest::addColumn<int>("lineas");
-        QTest::newRow("sin importación previa") << "" << "" << "" << "-" << 0;
-        QTest::newRow("registrada VESP") << "centro.xml" << "VESP" << "VESP" << "V" << 2;
-        QTest::newRow("registrada MATI") << "centro.xml" << "MATI" << "MATI" << "M" << 3;
-        QTest::newRow("registrada de otro centro") << "otras_plantillas.xml" << "TARD" << "" << "-" << 0;
+        QTest::newRow("sin importación previa") << ""
+                                                << ""
+                                                << ""
+                                                << "-" << 0;
+        QTest::newRow("registrada VESP") << "centro.xml"
+                                         << "VESP"
+                                         << "VESP"
+                                         << "V" << 2;
+        QTest::newRow("registrada MATI") << "centro.xml"
+                                         << "MATI"
+                                         << "MATI"
+                                         << "M" << 3;
+        QTest::newRow("registrada de otro centro") << "otras_plantillas.xml"
+                                                   << "TARD"
+                                                   << ""
+                                                   << "-" << 0;
     }
     void plantillasExportacionEmpiezaEnLaRegistrada() {
         QFETCH(QString, centroImportado);
@@ -178,10 +202,14 @@ private slots:
         QTest::addColumn<bool>("aspa");
         QTest::addColumn<QString>("etiqueta");
         QTest::addColumn<QString>("curso");
-        QTest::newRow("sin tocar, Continuar") << "" << false << "2019" << "2019";
-        QTest::newRow("2018 de la lista, aspa") << "lista:2018" << true << "2018" << "2018";
-        QTest::newRow("2021 escrito") << "escribir:2021" << false << "2021" << "2021";
-        QTest::newRow("elegido y borrado") << "lista:2015,borrar" << false << "" << "";
+        QTest::newRow("sin tocar, Continuar") << "" << false << "2019"
+                                              << "2019";
+        QTest::newRow("2018 de la lista, aspa") << "lista:2018" << true << "2018"
+                                                << "2018";
+        QTest::newRow("2021 escrito") << "escribir:2021" << false << "2021"
+                                      << "2021";
+        QTest::newRow("elegido y borrado") << "lista:2015,borrar" << false << ""
+                                           << "";
     }
     void cursoActual() {
         QFETCH(QString, accion);
@@ -206,7 +234,8 @@ private slots:
             }
         }
         QCOMPARE(d.LabelCurActual->text(), etiqueta);
-        if (aspa) d.close(); else d.BitBtnContinuar->click();
+        if (aspa) d.close();
+        else d.BitBtnContinuar->click();
         QCOMPARE(d.CursoActual, curso);
     }
 

@@ -120,8 +120,7 @@ private slots:
             return m.result();
         });
 
-        QCOMPARE(guion.Mensajes(),
-                 (QStringList{"Proceso finalizado", "Informe guardado en «" + Informe() + "»."}));
+        QCOMPARE(guion.Mensajes(), (QStringList{"Proceso finalizado", "Informe guardado en «" + Informe() + "»."}));
         QVERIFY(QFile::exists(Informe()));
         const std::string bytes = ph::prueba::LeerArchivo(Informe().toStdString());
         QVERIFY(bytes.rfind("\xEF\xBB\xBF", 0) == 0);
@@ -141,8 +140,8 @@ private slots:
         const std::string ida = ph::prueba::LeerArchivo(Ruta("centro_informe_importacion.csv").toStdString());
         QVERIFY(QString::fromStdString(ida).contains("Docentes quitados por no tener clases"));
         std::string salida;
-        QCOMPARE(ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()},
-                                      &salida),
+        QCOMPARE(ph::prueba::Ejecutar(
+                     {ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}, &salida),
                  0);
 
         Guion guion;

@@ -16,8 +16,8 @@
 
 #include <memory>
 
-using prueba_app::Dato;
 using prueba_app::CodigoEscrito;
+using prueba_app::Dato;
 using prueba_app::Guion;
 
 namespace {
@@ -57,8 +57,8 @@ private slots:
 
     void modos_data() {
         QTest::addColumn<QStringList>("parametros");
-        QTest::addColumn<bool>("ve2");  // ITACA -> Sesionix panel
-        QTest::addColumn<bool>("ve3");  // Sesionix -> ITACA panel
+        QTest::addColumn<bool>("ve2");    // ITACA -> Sesionix panel
+        QTest::addColumn<bool>("ve3");    // Sesionix -> ITACA panel
         QTest::addColumn<bool>("linea");  // command-line mode: the code is written on close
         QTest::newRow("sin parámetros") << QStringList{} << true << true << false;
         QTest::newRow("uno: importar") << QStringList{"importar"} << true << true << false;
@@ -102,17 +102,19 @@ private slots:
     void iniConservaElResto_data() {
         QTest::addColumn<QStringList>("parametros");
         QTest::addColumn<QByteArray>("despues");
-        const QByteArray antes = "; Sesionix\r\n[General]\r\nRuta=C:\\SX19\r\n\r\n[TRANSFORMADORES]\r\n"
-                                 "transformado = 1\r\nOtro=x\r\n";
-        QTest::newRow("línea de órdenes") << QStringList{"exportar", "x"}
-                                          << QByteArray(antes).replace("transformado = 1", "transformado=0");
+        const QByteArray antes =
+            "; Sesionix\r\n[General]\r\nRuta=C:\\SX19\r\n\r\n[TRANSFORMADORES]\r\n"
+            "transformado = 1\r\nOtro=x\r\n";
+        QTest::newRow("línea de órdenes")
+            << QStringList{"exportar", "x"} << QByteArray(antes).replace("transformado = 1", "transformado=0");
         QTest::newRow("interactivo") << QStringList{} << antes;
     }
     void iniConservaElResto() {
         QFETCH(QStringList, parametros);
         QFETCH(QByteArray, despues);
-        Escribir(Ini(), "; Sesionix\r\n[General]\r\nRuta=C:\\SX19\r\n\r\n[TRANSFORMADORES]\r\n"
-                        "transformado = 1\r\nOtro=x\r\n");
+        Escribir(Ini(),
+                 "; Sesionix\r\n[General]\r\nRuta=C:\\SX19\r\n\r\n[TRANSFORMADORES]\r\n"
+                 "transformado = 1\r\nOtro=x\r\n");
         {
             TMForm f(parametros, Ini());
             f.show();
@@ -128,14 +130,21 @@ private slots:
         QTest::addColumn<QString>("archivo");  // the file chosen; empty: the dialog is cancelled
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<int>("codigo");
-        const QString recordatorio = QString::fromStdString(std::string(ph::mensajes::exportacion::kRecordatorio)).replace("\r\n", "\n");
+        const QString recordatorio =
+            QString::fromStdString(std::string(ph::mensajes::exportacion::kRecordatorio)).replace("\r\n", "\n");
         const QStringList faltaExportacion{recordatorio, "No existe archivo XML o Solución."};
-        QTest::newRow("ITACA->Sesionix interactivo") << QStringList{} << "BExportar" << "" << QStringList{"No existe archivo"} << 0;
-        QTest::newRow("ITACA->Sesionix órdenes") << QStringList{"exportar", "x"} << "BExportar" << "" << QStringList{"No existe archivo"} << -1;
-        QTest::newRow("archivo que no existe") << QStringList{"exportar", "x"} << "BExportar" << "no-existe.xml" << QStringList{"No existe archivo"} << -1;
-        QTest::newRow("Sesionix->ITACA interactivo") << QStringList{} << "BImportar" << "" << faltaExportacion << 0;
-        QTest::newRow("Sesionix->ITACA órdenes") << QStringList{"importar", "x"} << "BImportar" << "" << faltaExportacion << -1;
-        QTest::newRow("falta la solución") << QStringList{"importar", "x"} << "BImportar" << "centro.xml" << faltaExportacion << -1;
+        QTest::newRow("ITACA->Sesionix interactivo") << QStringList{} << "BExportar"
+                                                     << "" << QStringList{"No existe archivo"} << 0;
+        QTest::newRow("ITACA->Sesionix órdenes") << QStringList{"exportar", "x"} << "BExportar"
+                                                 << "" << QStringList{"No existe archivo"} << -1;
+        QTest::newRow("archivo que no existe") << QStringList{"exportar", "x"} << "BExportar"
+                                               << "no-existe.xml" << QStringList{"No existe archivo"} << -1;
+        QTest::newRow("Sesionix->ITACA interactivo") << QStringList{} << "BImportar"
+                                                     << "" << faltaExportacion << 0;
+        QTest::newRow("Sesionix->ITACA órdenes") << QStringList{"importar", "x"} << "BImportar"
+                                                 << "" << faltaExportacion << -1;
+        QTest::newRow("falta la solución") << QStringList{"importar", "x"} << "BImportar"
+                                           << "centro.xml" << faltaExportacion << -1;
     }
     void faltaEntrada() {
         QFETCH(QStringList, parametros);

@@ -168,8 +168,9 @@ class PruebaRevisionApp : public QObject {
             ph::prueba::DialogosGuion respuestas;
             QVERIFY(ph::ImportarDeItaca(estado, Ruta("STEMP").toStdString(), respuestas).completada);
         }
-        QCOMPARE(ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}),
-                 0);
+        QCOMPARE(
+            ph::prueba::Ejecutar({ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}),
+            0);
         {
             ph::TablaDbf soluc;
             soluc.Abrir(QDir(Ruta("STEMP")).filePath("SOLUC.DBF").toStdString());
@@ -188,7 +189,6 @@ class PruebaRevisionApp : public QObject {
             soluc.Post();
             soluc.Cerrar();
         }
-
     }
 
 private slots:
@@ -219,21 +219,21 @@ private slots:
         QVERIFY2(v.LabelResumen->text().contains("errores: 1 · avisos: 1 · altas: 1 · bajas: 1"),
                  qPrintable(v.LabelResumen->text()));
         // One line per class found, errors first.
-        QCOMPARE(Lineas(v.ListaClases),
-                 (QStringList{"Docente desconocido (error): 1", "Clase sin aula (aviso): 1"}));
+        QCOMPARE(Lineas(v.ListaClases), (QStringList{"Docente desconocido (error): 1", "Clase sin aula (aviso): 1"}));
         // The error first, selected and explained.
         QCOMPARE(v.TablaHallazgos->rowCount(), 2);
         QCOMPARE(Fila(v.TablaHallazgos, 0),
                  (QStringList{"Error", "El docente 99999999Z no está en el archivo de centro.", "Lunes", "1", "1A",
                               "99999999Z", "A01", "MAT1"}));
-        QCOMPARE(Fila(v.TablaHallazgos, 1), (QStringList{"Aviso", "La clase de 1A de VAL1 no tiene aula.", "Martes", "2",
-                                                          "1A", "22222222B", "", "VAL1"}));
+        QCOMPARE(Fila(v.TablaHallazgos, 1), (QStringList{"Aviso", "La clase de 1A de VAL1 no tiene aula.", "Martes",
+                                                         "2", "1A", "22222222B", "", "VAL1"}));
         QVERIFY(!v.TablaHallazgos->item(0, 0)->icon().isNull());
         QCOMPARE(v.TablaHallazgos->selectedItems().first()->row(), 0);
         const QString explicacion = v.TextoExplicacion->toPlainText();
-        QVERIFY2(explicacion.contains("El documento del docente de la entrada no es el de ningún docente del archivo de "
-                                      "centro."),
-                 qPrintable(explicacion));
+        QVERIFY2(
+            explicacion.contains("El documento del docente de la entrada no es el de ningún docente del archivo de "
+                                 "centro."),
+            qPrintable(explicacion));
         QVERIFY2(explicacion.contains("Compruebe en ITACA el documento del docente."), qPrintable(explicacion));
 
         // Another row, another explanation.
@@ -448,8 +448,9 @@ private slots:
                  qPrintable(clases.join(" | ")));
         QCOMPARE(f.CodigoResultado(), 1);
         QVERIFY(!f.isVisible());
-        QCOMPARE(QString::fromStdString(ph::LeerIni(Ini().toStdString(), "Transformadores", "Transformado").value_or("")),
-                 QString("1"));
+        QCOMPARE(
+            QString::fromStdString(ph::LeerIni(Ini().toStdString(), "Transformadores", "Transformado").value_or("")),
+            QString("1"));
     }
 
     // The same start as a person at the keyboard goes through it, with the program's own
@@ -526,16 +527,19 @@ private slots:
         QTest::keyClick(f.BImportar, Qt::Key_Return);
         teclista.stop();
 
-        QCOMPARE(pasos, (QStringList{"mensaje: Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Sesionix",
-                                     "archivo", "TPlantillas", "TCurExp", "mensaje: Proceso finalizado", "revisión"}));
+        QCOMPARE(pasos,
+                 (QStringList{
+                     "mensaje: Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Sesionix",
+                     "archivo", "TPlantillas", "TCurExp", "mensaje: Proceso finalizado", "revisión"}));
         QCOMPARE(aviso, QString("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
         QVERIFY2(detalles.startsWith("Revisión del horario\n  Errores: 1\n"), qPrintable(detalles));
         QCOMPARE(pestana, 0);
         QVERIFY2(primera.contains("docente") || primera.contains("Docente"), qPrintable(primera));
         QCOMPARE(f.CodigoResultado(), 1);
         QVERIFY(!f.isVisible());
-        QCOMPARE(QString::fromStdString(ph::LeerIni(Ini().toStdString(), "Transformadores", "Transformado").value_or("")),
-                 QString("1"));
+        QCOMPARE(
+            QString::fromStdString(ph::LeerIni(Ini().toStdString(), "Transformadores", "Transformado").value_or("")),
+            QString("1"));
     }
 
     // From the panel, without an export: the centre file, then the schedule file beside
@@ -555,14 +559,16 @@ private slots:
         guion.enRevision = [&](TRevisionHorario& v) {
             resumen << v.LabelResumen->text();
             clases = Lineas(v.ListaClases);
-            for (int c = 0; c < v.TablaHorario->columnCount(); ++c) grupo << v.TablaHorario->horizontalHeaderItem(c)->text();
+            for (int c = 0; c < v.TablaHorario->columnCount(); ++c)
+                grupo << v.TablaHorario->horizontalHeaderItem(c)->text();
             for (int r = 0; r < v.TablaHorario->rowCount(); ++r) grupo << v.TablaHorario->verticalHeaderItem(r)->text();
         };
         QTest::mouseClick(f.BRevisar, Qt::LeftButton);
         QCOMPARE(guion.Contar("QFileDialog"), 2);
         QCOMPARE(guion.archivoInicial, Ruta("ResultadoSesionixcentro.xml"));
         QCOMPARE(guion.Contar("TRevisionHorario"), 1);
-        QVERIFY2(resumen.value(0).contains("errores: 1 · avisos: 2 · altas: 1 · bajas: 4"), qPrintable(resumen.value(0)));
+        QVERIFY2(resumen.value(0).contains("errores: 1 · avisos: 2 · altas: 1 · bajas: 4"),
+                 qPrintable(resumen.value(0)));
         QCOMPARE(clases, (QStringList{"Docente desconocido (error): 1", "Clase sin aula (aviso): 1",
                                       "Docente que se queda sin horario (aviso): 1"}));
         QCOMPARE(grupo, (QStringList{"Lunes", "Martes", "1\n08:00–08:55", "2\n08:55–09:50", "10\n13:00–13:55"}));

@@ -64,13 +64,20 @@ private slots:
     void escapeNoCierraLosDialogos_data() {
         QTest::addColumn<QString>("dialogo");
         QTest::addColumn<QString>("foco");
-        QTest::newRow("plantillas, en la plantilla") << "plantillas" << "ComboBoxPlantilla";
-        QTest::newRow("plantillas, en el idioma") << "plantillas" << "ComboBoxValCast";
-        QTest::newRow("plantillas, en la lista") << "plantillas" << "ListBox1";
-        QTest::newRow("plantillas, en Continuar") << "plantillas" << "BitBtnContinuar";
-        QTest::newRow("plantillas de exportación") << "plantillas de exportación" << "ComboBoxPlantilla";
-        QTest::newRow("curso, en el año") << "curso" << "ComboBoxCurso";
-        QTest::newRow("curso, en Continuar") << "curso" << "BitBtnContinuar";
+        QTest::newRow("plantillas, en la plantilla") << "plantillas"
+                                                     << "ComboBoxPlantilla";
+        QTest::newRow("plantillas, en el idioma") << "plantillas"
+                                                  << "ComboBoxValCast";
+        QTest::newRow("plantillas, en la lista") << "plantillas"
+                                                 << "ListBox1";
+        QTest::newRow("plantillas, en Continuar") << "plantillas"
+                                                  << "BitBtnContinuar";
+        QTest::newRow("plantillas de exportación") << "plantillas de exportación"
+                                                   << "ComboBoxPlantilla";
+        QTest::newRow("curso, en el año") << "curso"
+                                          << "ComboBoxCurso";
+        QTest::newRow("curso, en Continuar") << "curso"
+                                             << "BitBtnContinuar";
     }
     void escapeNoCierraLosDialogos() {
         QFETCH(QString, dialogo);
@@ -101,12 +108,14 @@ private slots:
         QTest::addColumn<int>("dialogosArchivo");
         QTest::addColumn<bool>("abierta");
         const QStringList ida{"No existe archivo"};
-        const QStringList vuelta{"Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Sesionix",
-                                 "No existe archivo XML o Solución."};
+        const QStringList vuelta{
+            "Deberá Abrir el fichero XML de ITACA,\ndesde el cual realizó la Importación a Sesionix",
+            "No existe archivo XML o Solución."};
         QTest::newRow("Intro en el OK de ida") << "BExportar" << int(Qt::Key_Return) << ida << 1 << true;
         QTest::newRow("Intro del teclado numérico") << "BExportar" << int(Qt::Key_Enter) << ida << 1 << true;
         QTest::newRow("Intro en el OK de vuelta") << "BImportar" << int(Qt::Key_Return) << vuelta << 1 << true;
-        QTest::newRow("Intro en el idioma: el primer OK") << "ComboBoxValCast" << int(Qt::Key_Return) << ida << 1 << true;
+        QTest::newRow("Intro en el idioma: el primer OK")
+            << "ComboBoxValCast" << int(Qt::Key_Return) << ida << 1 << true;
         QTest::newRow("Intro en Salir") << "BClose" << int(Qt::Key_Return) << QStringList{} << 0 << false;
         QTest::newRow("Espacio en Salir") << "BClose" << int(Qt::Key_Space) << QStringList{} << 0 << false;
         QTest::newRow("Escape no hace nada") << "BExportar" << int(Qt::Key_Escape) << QStringList{} << 0 << true;
@@ -134,11 +143,11 @@ private slots:
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QStringList>("orden");  // from the first control, Tab after Tab, back to it
         QTest::newRow("principal") << "principal"
-                                   << QStringList{"ComboBoxValCast", "BExportar", "BImportar", "BRevisar", "Button1", "BClose",
-                                                  "ComboBoxValCast"};
+                                   << QStringList{"ComboBoxValCast", "BExportar", "BImportar",      "BRevisar",
+                                                  "Button1",         "BClose",    "ComboBoxValCast"};
         QTest::newRow("plantillas") << "plantillas"
-                                    << QStringList{"ComboBoxValCast", "ComboBoxPlantilla", "ListBox1", "BitBtnContinuar",
-                                                   "ComboBoxValCast"};
+                                    << QStringList{"ComboBoxValCast", "ComboBoxPlantilla", "ListBox1",
+                                                   "BitBtnContinuar", "ComboBoxValCast"};
         QTest::newRow("plantillas de exportación")
             << "plantillas de exportación"
             << QStringList{"ComboBoxPlantilla", "ListBox1", "BitBtnContinuar", "ComboBoxPlantilla"};
@@ -148,10 +157,8 @@ private slots:
         QFETCH(QString, ventana);
         QFETCH(QStringList, orden);
         std::unique_ptr<QWidget> w;
-        if (ventana == "principal")
-            w = std::make_unique<TMForm>(QStringList{}, Ini());
-        else
-            w = Dialogo(ventana);
+        if (ventana == "principal") w = std::make_unique<TMForm>(QStringList{}, Ini());
+        else w = Dialogo(ventana);
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->findChild<QWidget*>(orden.first())->setFocus();

@@ -230,7 +230,8 @@ private slots:
     }
 
     void centroRotoEnCastellano() {
-        ph::prueba::EscribirArchivo(Ruta("roto.xml").toStdString(), "<?xml version=\"1.0\"?>\n<centro codigo=1>\n</centro>\n");
+        ph::prueba::EscribirArchivo(Ruta("roto.xml").toStdString(),
+                                    "<?xml version=\"1.0\"?>\n<centro codigo=1>\n</centro>\n");
         Guion guion;
         guion.archivo = Ruta("roto.xml");
         TMForm f({}, Ruta("Sesionix.ini"));
@@ -238,8 +239,8 @@ private slots:
         QTest::mouseClick(f.BExportar, Qt::LeftButton);
         const QStringList m = guion.Mensajes();
         QCOMPARE(m.size(), 1);
-        const QString inicio = "El archivo «" + Ruta("roto.xml") +
-                               "» no es un archivo XML válido: error de XML en la línea 2, columna ";
+        const QString inicio =
+            "El archivo «" + Ruta("roto.xml") + "» no es un archivo XML válido: error de XML en la línea 2, columna ";
         const QString final = ": un atributo no tiene su valor entre comillas";
         QVERIFY2(m[0].startsWith(inicio) && m[0].endsWith(final), qPrintable(m[0]));
         bool esNumero = false;

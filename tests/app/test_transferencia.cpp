@@ -156,7 +156,8 @@ private slots:
         f.show();
         QTest::mouseClick(f.BImportar, Qt::LeftButton);
 
-        const QString recordatorio = QString::fromStdString(std::string(ph::mensajes::exportacion::kRecordatorio)).replace("\r\n", "\n");
+        const QString recordatorio =
+            QString::fromStdString(std::string(ph::mensajes::exportacion::kRecordatorio)).replace("\r\n", "\n");
         QCOMPARE(guion.Mensajes(), (QStringList{recordatorio, "Proceso finalizado"}));
         QCOMPARE(inicial, QString("MATI"));  // recorded by the import
         QCOMPARE(modoDialogo, 2);

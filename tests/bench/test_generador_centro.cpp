@@ -87,10 +87,17 @@ struct Tamano {
     size_t minimo, maximo;
 };
 const Tamano kTamanos[] = {
-    {centro::kPlantillas, 3, 3},        {centro::kSesiones, 90, 120},    {centro::kDocentes, 150, 150},
-    {centro::kEnsenanzas, 5, 10},       {centro::kCursos, 45, 45},       {centro::kCursosGrupo, 70, 100},
-    {centro::kGrupos, 70, 70},          {centro::kContenidos, 420, 480}, {centro::kOcupaciones, 40, 40},
-    {centro::kAulas, 60, 60},           {centro::kHorariosGrupo, 5500, 6500},
+    {centro::kPlantillas, 3, 3},
+    {centro::kSesiones, 90, 120},
+    {centro::kDocentes, 150, 150},
+    {centro::kEnsenanzas, 5, 10},
+    {centro::kCursos, 45, 45},
+    {centro::kCursosGrupo, 70, 100},
+    {centro::kGrupos, 70, 70},
+    {centro::kContenidos, 420, 480},
+    {centro::kOcupaciones, 40, 40},
+    {centro::kAulas, 60, 60},
+    {centro::kHorariosGrupo, 5500, 6500},
     {centro::kHorariosOcupacion, 800, 1000},
     {"/centro/alumnos/alumno", 1500, 1500},
 };
@@ -163,8 +170,8 @@ TEST_F(GeneradorCentro, LaEscalaDosDuplicaCadaSeccionYMantieneUnicosLosCodigosIt
         const char* atributo;
     };
     const Clave claves[] = {
-        {centro::kDocentes, "documento"}, {centro::kCursos, "codigo"},     {centro::kGrupos, "codigo"},
-        {centro::kPlantillas, "codigo"},  {centro::kOcupaciones, "codigo"}, {centro::kEnsenanzas, "ensenanza"},
+        {centro::kDocentes, "documento"},  {centro::kCursos, "codigo"},      {centro::kGrupos, "codigo"},
+        {centro::kPlantillas, "codigo"},   {centro::kOcupaciones, "codigo"}, {centro::kEnsenanzas, "ensenanza"},
         {"/centro/alumnos/alumno", "nia"},
     };
     for (const Clave& c : claves) {
@@ -190,9 +197,11 @@ TEST_F(GeneradorCentro, LasLineasDeHorarioRemitenASuPlantillaGrupoCursoAsignatur
     const auto aulas = conjunto(centro::kAulas, "codigo");
     const auto ocupaciones = conjunto(centro::kOcupaciones, "codigo");
     std::set<std::pair<std::string, std::string>> contenidos;
-    for (NodoXml n : doc->Seleccionar(centro::kContenidos)) contenidos.insert({n.Atributo("codigo"), n.Atributo("curso")});
+    for (NodoXml n : doc->Seleccionar(centro::kContenidos))
+        contenidos.insert({n.Atributo("codigo"), n.Atributo("curso")});
     std::map<std::string, std::string> primerCurso;
-    for (NodoXml n : doc->Seleccionar(centro::kCursosGrupo)) primerCurso.emplace(n.Atributo("grupo"), n.Atributo("curso"));
+    for (NodoXml n : doc->Seleccionar(centro::kCursosGrupo))
+        primerCurso.emplace(n.Atributo("grupo"), n.Atributo("curso"));
 
     size_t lineas = 0, asignadas = 0, sinAula = 0;
     for (NodoXml n : doc->Seleccionar(centro::kHorariosGrupo)) {

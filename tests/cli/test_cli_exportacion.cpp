@@ -116,8 +116,8 @@ protected:
     // With solucionDeEjemplo, the solution is the one kept in examples/ instead.
     void Preparar(const std::string& opcionesImportacion = "", bool solucionDeEjemplo = false) {
         std::filesystem::copy_file(RutaNativa(kEjemplo), RutaNativa(centro));
-        const Salida i = Cli(Argumentos{"itaca-a-sesionix", centro, "--stemp", stemp.ruta()} +
-                             Palabras(opcionesImportacion));
+        const Salida i =
+            Cli(Argumentos{"itaca-a-sesionix", centro, "--stemp", stemp.ruta()} + Palabras(opcionesImportacion));
         ASSERT_EQ(i.codigo, 0) << i.errores;
         if (solucionDeEjemplo) {
             std::filesystem::copy_file(RutaNativa(Unir(PH_EJEMPLOS, "SOLUC.DBF")), RutaNativa(stemp / "SOLUC.DBF"));
@@ -164,8 +164,8 @@ TEST_P(IdaYVuelta, CadaClaseVuelveAItaca) {
     Multiconjunto clases, ocupaciones;
     const std::vector<NodoXml> grupos = doc.Seleccionar("/centro/horarios_grupo/horario_grupo");
     for (const NodoXml& n : grupos) {
-        const std::string grupo = n.Atributo("grupo"), curso = n.Atributo("curso"),
-                          contenido = n.Atributo("contenido"), docente = n.Atributo("docente");
+        const std::string grupo = n.Atributo("grupo"), curso = n.Atributo("curso"), contenido = n.Atributo("contenido"),
+                          docente = n.Atributo("docente");
         SCOPED_TRACE(grupo + " " + contenido + " " + docente);
         EXPECT_EQ(n.Atributo("plantilla"), "MATI");
         EXPECT_TRUE(dias.count(n.Atributo("dia_semana")));
@@ -339,23 +339,23 @@ TEST_P(ExportacionRechazada, NoTocaNada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExportacionRechazada,
-    ::testing::Values(
-        CasoRechazo{"SinPlantillaNiDiasHoras", Estropicio::SinDiasHoras, "", 2, "--plantilla"},
-        CasoRechazo{"PlantillaRegistradaQueElArchivoNoTiene", Estropicio::PlantillaAjena, "", 2, "--plantilla"},
-        CasoRechazo{"OpcionDeLaImportacion", Estropicio::Ninguno, "--todas-plantillas", 2,
-                    "no admite la opción «--todas-plantillas»"},
-        CasoRechazo{"OtraOpcionDeLaImportacion", Estropicio::Ninguno, "--conservar-sin-clases=1", 2,
-                    "«--conservar-sin-clases»"},
-        CasoRechazo{"SinSolucion", Estropicio::SinSolucion, "", 1, "No existe archivo XML o Solución."},
-        CasoRechazo{"SinCentro", Estropicio::SinCentro, "", 1, "No existe archivo XML o Solución."},
-        CasoRechazo{"SinCentroNiPlantilla", Estropicio::SinCentro, "--plantilla MATI", 1,
-                    "No existe archivo XML o Solución."},
-        // A solution without a field the export reads stops the run before the frame is
-        // rebuilt: nothing is written, not even an empty schedule file.
-        CasoRechazo{"SolucionSinProfNiFilas", Estropicio::SolucionSinProfNiFilas, "", 3,
-                    "SOLUC.DBF» no tiene el campo «PROF», que la exportación lee."},
-        CasoRechazo{"SolucionSinMarcoProfNiAula", Estropicio::SolucionConFilasSinTresCampos, "", 3,
-                    "SOLUC.DBF» no tiene los campos «MARCO», «PROF», «AULA», que la exportación lee."}),
+    ::testing::Values(CasoRechazo{"SinPlantillaNiDiasHoras", Estropicio::SinDiasHoras, "", 2, "--plantilla"},
+                      CasoRechazo{"PlantillaRegistradaQueElArchivoNoTiene", Estropicio::PlantillaAjena, "", 2,
+                                  "--plantilla"},
+                      CasoRechazo{"OpcionDeLaImportacion", Estropicio::Ninguno, "--todas-plantillas", 2,
+                                  "no admite la opción «--todas-plantillas»"},
+                      CasoRechazo{"OtraOpcionDeLaImportacion", Estropicio::Ninguno, "--conservar-sin-clases=1", 2,
+                                  "«--conservar-sin-clases»"},
+                      CasoRechazo{"SinSolucion", Estropicio::SinSolucion, "", 1, "No existe archivo XML o Solución."},
+                      CasoRechazo{"SinCentro", Estropicio::SinCentro, "", 1, "No existe archivo XML o Solución."},
+                      CasoRechazo{"SinCentroNiPlantilla", Estropicio::SinCentro, "--plantilla MATI", 1,
+                                  "No existe archivo XML o Solución."},
+                      // A solution without a field the export reads stops the run before the frame is
+                      // rebuilt: nothing is written, not even an empty schedule file.
+                      CasoRechazo{"SolucionSinProfNiFilas", Estropicio::SolucionSinProfNiFilas, "", 3,
+                                  "SOLUC.DBF» no tiene el campo «PROF», que la exportación lee."},
+                      CasoRechazo{"SolucionSinMarcoProfNiAula", Estropicio::SolucionConFilasSinTresCampos, "", 3,
+                                  "SOLUC.DBF» no tiene los campos «MARCO», «PROF», «AULA», que la exportación lee."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CliExportacion, GuardadoFallidoDejaElArchivoAnterior) {

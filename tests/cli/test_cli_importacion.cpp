@@ -149,8 +149,7 @@ TEST_P(CarpetaIntercambio, LasTablasVanALaCarpetaElegida) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formas, CarpetaIntercambio,
-    ::testing::Values(CasoCarpeta{"OpcionYValor", "--stemp DIR", ""},
-                      CasoCarpeta{"OpcionConIgual", "--stemp=DIR", ""},
+    ::testing::Values(CasoCarpeta{"OpcionYValor", "--stemp DIR", ""}, CasoCarpeta{"OpcionConIgual", "--stemp=DIR", ""},
                       CasoCarpeta{"VariableDeEntorno", "", "PASAHORARIO_STEMP=DIR"},
                       CasoCarpeta{"OpcionAntesQueVariable", "--stemp DIR", "PASAHORARIO_STEMP=/no-existe"}),
     [](const auto& info) { return std::string(info.param.nombre); });
@@ -244,19 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CliImportacion, AyudaYVersion) {
     const Salida ayuda = Cli({"--help"});
     EXPECT_EQ(ayuda.codigo, 0);
-    for (const char* texto : {"Uso:", "itaca-a-sesionix CENTRO.xml", "sesionix-a-itaca CENTRO.xml", "--stemp",
-                              "--plantilla", "--idioma", "--todas-plantillas", "--conservar-sin-clases", "--curso",
-                              "PASAHORARIO_STEMP"})
+    for (const char* texto :
+         {"Uso:", "itaca-a-sesionix CENTRO.xml", "sesionix-a-itaca CENTRO.xml", "--stemp", "--plantilla", "--idioma",
+          "--todas-plantillas", "--conservar-sin-clases", "--curso", "PASAHORARIO_STEMP"})
         EXPECT_NE(ayuda.salida.find(texto), std::string::npos) << texto;
     EXPECT_EQ(Cli({"itaca-a-sesionix", "--help"}).salida, ayuda.salida);
 
     // After "--", and as the value of an option, "--help" and "-h" are names: the run looks
     // for a centre file of that name (there is none) and shows no help.
     CarpetaTemporal stemp;
-    for (const Argumentos& a : {Argumentos{"itaca-a-sesionix", "--stemp", stemp.ruta(), "--", "--help"},
-                                Argumentos{"itaca-a-sesionix", "--stemp", stemp.ruta(), "--", "-h"},
-                                Argumentos{"itaca-a-sesionix", "--plantilla", "-h", "--stemp", stemp.ruta(),
-                                           "no-hay-centro.xml"}}) {
+    for (const Argumentos& a :
+         {Argumentos{"itaca-a-sesionix", "--stemp", stemp.ruta(), "--", "--help"},
+          Argumentos{"itaca-a-sesionix", "--stemp", stemp.ruta(), "--", "-h"},
+          Argumentos{"itaca-a-sesionix", "--plantilla", "-h", "--stemp", stemp.ruta(), "no-hay-centro.xml"}}) {
         const Salida s = Cli(a);
         SCOPED_TRACE(a.back());
         EXPECT_EQ(s.codigo, 1) << s.errores;

@@ -124,7 +124,9 @@ protected:
     const std::string centro = entrada / "centro.xml";
     // The programs' temporary folder, watched too: a trial run leaves nothing there.
 #ifdef _WIN32
-    Entorno Temporal() const { return {{"TMP", tmp.ruta()}, {"TEMP", tmp.ruta()}}; }
+    Entorno Temporal() const {
+        return {{"TMP", tmp.ruta()}, { "TEMP", tmp.ruta() }};
+    }
 #else
     Entorno Temporal() const { return {{"TMPDIR", tmp.ruta()}}; }
 #endif
@@ -179,7 +181,8 @@ TEST_F(CliInforme, ElCsvSeLeeConPythonConSusColumnasYAcentos) {
     // ISO-8859-1: "\xD1\xFA\xF1" is "Ñúñ").
     std::string texto = LeerArchivo(centro);
     texto.insert(texto.find("</docentes>"),
-                 "<docente apellido1='O\"Brien; \xD1\xFA\xF1" "ez' apellido2='Vila' nombre='Joan' tipo_docente='D' "
+                 "<docente apellido1='O\"Brien; \xD1\xFA\xF1"
+                 "ez' apellido2='Vila' nombre='Joan' tipo_docente='D' "
                  "fecha_ingreso='' documento='X1' ensenanza='' email1='' email2=''/>\n");
     EscribirArchivo(centro, texto);
     const std::string csv = entrada / "informe.csv";
@@ -207,9 +210,11 @@ TEST_F(CliInforme, ElCsvSeLeeConPythonConSusColumnasYAcentos) {
         const size_t a = filas[i].find('\t', 2), b = filas[i].rfind('\t');
         porCategoria[filas[i].substr(2, a - 2)] += std::stol(filas[i].substr(b + 1));
     }
-    EXPECT_NE(std::find(filas.begin(), filas.end(),
-                        "4\tDocentes quitados por no tener clases\tdocente «X1» (O\"Brien; Ñúñez Vila, Joan), código «OVJ»\t1"),
-              filas.end());
+    EXPECT_NE(
+        std::find(
+            filas.begin(), filas.end(),
+            "4\tDocentes quitados por no tener clases\tdocente «X1» (O\"Brien; Ñúñez Vila, Joan), código «OVJ»\t1"),
+        filas.end());
     EXPECT_NE(std::find(filas.begin(), filas.end(),
                         "4\tCódigos cortos renumerados\tdocente «20600722J» (Gómez Lledó, Pilar)\t1"),
               filas.end());
@@ -242,7 +247,9 @@ TEST_F(CliInforme, UnCentroLimpioNoDaAvisos) {
     const Salida s = Importar("", csv);
     ASSERT_EQ(s.codigo, 0) << s.errores;
     EXPECT_NE(s.salida.find("Avisos: ninguno."), std::string::npos) << s.salida;
-    EXPECT_EQ(LeerArchivo(csv), "\xEF\xBB\xBF" "Categoría;Elemento;Consecuencia;Cantidad\r\n");
+    EXPECT_EQ(LeerArchivo(csv),
+              "\xEF\xBB\xBF"
+              "Categoría;Elemento;Consecuencia;Cantidad\r\n");
 }
 
 TEST_F(CliInforme, InformeQueNoSePuedeEscribir) {

@@ -34,7 +34,9 @@ protected:
     CarpetaTemporal entrada, intercambio, tmp;
     // The programs' temporary folder, where a trial run works.
 #ifdef _WIN32
-    Entorno Temporal() const { return {{"TMP", tmp.ruta()}, {"TEMP", tmp.ruta()}}; }
+    Entorno Temporal() const {
+        return {{"TMP", tmp.ruta()}, { "TEMP", tmp.ruta() }};
+    }
 #else
     Entorno Temporal() const { return {{"TMPDIR", tmp.ruta()}}; }
 #endif
@@ -63,8 +65,8 @@ TEST_P(PasosComunes, MensajesYCodigo) {
     const auto poner = [](const std::string& texto, const std::string& marca, const std::string& valor) {
         return Reemplazar(texto, marca, valor, Reemplazo::TodasSiLasHay);
     };
-    EXPECT_EQ(s.errores, poner(poner(poner(c.errores, "CENTRO", centro), "STEMP", stemp), "SOLUCION",
-                               Unir(stemp, "SOLUC.DBF")));
+    EXPECT_EQ(s.errores,
+              poner(poner(poner(c.errores, "CENTRO", centro), "STEMP", stemp), "SOLUCION", Unir(stemp, "SOLUC.DBF")));
     EXPECT_EQ(s.salida, "");
     // Nothing written anywhere: not in the exchange folder, not beside the centre file,
     // and no trial folder left behind.

@@ -25,10 +25,14 @@ const char* const kCentro =
     "  <plantillas_horario><plantilla_horario codigo=\"P1\" descripcion_val=\"Matí\" "
     "descripcion_cas=\"Mañana\" turno=\"M\"/></plantillas_horario>\n"
     "  <sesiones_horario>\n"
-    "    <sesion_horario plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" hora_hasta=\"08:55\"/>\n"
-    "    <sesion_horario plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"2\" hora_desde=\"08:55\" hora_hasta=\"09:50\"/>\n"
-    "    <sesion_horario plantilla=\"P1\" dia_semana=\"M\" sesion_orden=\"1\" hora_desde=\"08:00\" hora_hasta=\"08:55\"/>\n"
-    "    <sesion_horario plantilla=\"P1\" dia_semana=\"M\" sesion_orden=\"2\" hora_desde=\"08:55\" hora_hasta=\"09:50\"/>\n"
+    "    <sesion_horario plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" "
+    "hora_hasta=\"08:55\"/>\n"
+    "    <sesion_horario plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"2\" hora_desde=\"08:55\" "
+    "hora_hasta=\"09:50\"/>\n"
+    "    <sesion_horario plantilla=\"P1\" dia_semana=\"M\" sesion_orden=\"1\" hora_desde=\"08:00\" "
+    "hora_hasta=\"08:55\"/>\n"
+    "    <sesion_horario plantilla=\"P1\" dia_semana=\"M\" sesion_orden=\"2\" hora_desde=\"08:55\" "
+    "hora_hasta=\"09:50\"/>\n"
     "  </sesiones_horario>\n"
     "  <docentes>\n"
     "    <docente documento=\"11111111A\" apellido1=\"Martínez\" apellido2=\"Pérez\" nombre=\"Àngel\"/>\n"
@@ -121,16 +125,15 @@ TEST_F(CliRevision, AvisosSalenConCero) {
 TEST_F(CliRevision, EscribeLoPedidoYNoTocaLasEntradas) {
     const std::string html = carpeta / "revisión.html", hallazgos = carpeta / "hallazgos.csv",
                       cambios = carpeta / "cambios.csv", docentes = carpeta / "docentes.csv";
-    const Salida s = Revisar(kConError, {"--html", html, "--hallazgos=" + hallazgos, "--cambios", cambios,
-                                         "--docentes", docentes, "--idioma", "CASTELLANO"});
+    const Salida s = Revisar(kConError, {"--html", html, "--hallazgos=" + hallazgos, "--cambios", cambios, "--docentes",
+                                         docentes, "--idioma", "CASTELLANO"});
     EXPECT_EQ(s.codigo, 4) << s.errores;
-    for (const std::string& linea : {"Revisión: " + html, "Hallazgos: " + hallazgos, "Cambios: " + cambios,
-                                     "Docentes: " + docentes})
+    for (const std::string& linea :
+         {"Revisión: " + html, "Hallazgos: " + hallazgos, "Cambios: " + cambios, "Docentes: " + docentes})
         EXPECT_NE(s.salida.find(linea + "\n"), std::string::npos) << linea << "\n" << s.salida;
     // Only what was asked for is written; both inputs stay as they were.
     EXPECT_EQ(ArchivosDe(carpeta.ruta()), (std::vector<std::string>{"cambios.csv", "centro.xml", "docentes.csv",
-                                                                      "hallazgos.csv", "horarios.xml",
-                                                                      "revisión.html"}));
+                                                                    "hallazgos.csv", "horarios.xml", "revisión.html"}));
     EXPECT_EQ(LeerArchivo(centro), kCentro);
     EXPECT_EQ(LeerArchivo(horarios), kConError);
 
@@ -169,8 +172,7 @@ TEST_F(CliRevision, HorariosPorOmisionJuntoAlCentro) {
     const std::string porOmision = carpeta / "ResultadoSesionixcentro.xml";
     Salida s = Cli({"revisar", centro});
     EXPECT_EQ(s.codigo, 1);
-    EXPECT_NE(s.errores.find("No existe el archivo de horarios «" + porOmision + "»"), std::string::npos)
-        << s.errores;
+    EXPECT_NE(s.errores.find("No existe el archivo de horarios «" + porOmision + "»"), std::string::npos) << s.errores;
     EscribirArchivo(porOmision, kConError);
     s = Cli({"revisar", centro});
     EXPECT_EQ(s.codigo, 4) << s.errores;
@@ -203,8 +205,7 @@ TEST_F(CliRevision, EntradasQueFaltanOSeRechazan) {
                           html = aqui / "revision.html";
         if (c.contenidoCentro && std::string(c.contenidoCentro) == "/")
             std::filesystem::create_directory(RutaNativa(rutaCentro));
-        else if (c.contenidoCentro)
-            EscribirArchivo(rutaCentro, c.contenidoCentro);
+        else if (c.contenidoCentro) EscribirArchivo(rutaCentro, c.contenidoCentro);
         if (c.contenidoHorarios) EscribirArchivo(rutaHorarios, c.contenidoHorarios);
         const Salida s = Cli({"revisar", rutaCentro, rutaHorarios, "--html", html});
         EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
@@ -238,9 +239,9 @@ TEST(CliRevisionUso, OrdenesMalEscritas) {
     }
     const Salida ayuda = Cli({"--help"});
     EXPECT_EQ(ayuda.codigo, 0);
-    for (const char* texto : {"revisar CENTRO.xml [HORARIOS.xml]", "--html ARCHIVO", "--hallazgos ARCHIVO.csv",
-                              "--cambios ARCHIVO.csv", "--docentes ARCHIVO.csv", "--revision ARCHIVO.html",
-                              "4 la revisión ha"})
+    for (const char* texto :
+         {"revisar CENTRO.xml [HORARIOS.xml]", "--html ARCHIVO", "--hallazgos ARCHIVO.csv", "--cambios ARCHIVO.csv",
+          "--docentes ARCHIVO.csv", "--revision ARCHIVO.html", "4 la revisión ha"})
         EXPECT_NE(ayuda.salida.find(texto), std::string::npos) << texto;
 }
 

@@ -131,9 +131,11 @@ TEST_F(OrdenTransferenciaPrueba, CompletadaConAvisosCuentaCadaClaseEnSuOrden) {
 
 TEST_F(OrdenTransferenciaPrueba, NoCompletadaSaleConElEstadoDeSuClaseDeError) {
     const std::vector<std::pair<TipoError, int>> casos{
-        {TipoError::FaltaEntrada, 1},      {TipoError::EntradaRechazada, 1}, {TipoError::TablaEnUso, 3},
-        {TipoError::FormatoIncorrecto, 3}, {TipoError::DatoNoValido, 3},     {TipoError::NoSePuedeLeer, 3},
-        {TipoError::NoSePuedeEscribir, 3}, {TipoError::Uso, 2},              {TipoError::Interno, 3},
+        {TipoError::FaltaEntrada, 1},      {TipoError::EntradaRechazada, 1},
+        {TipoError::TablaEnUso, 3},        {TipoError::FormatoIncorrecto, 3},
+        {TipoError::DatoNoValido, 3},      {TipoError::NoSePuedeLeer, 3},
+        {TipoError::NoSePuedeEscribir, 3}, {TipoError::Uso, 2},
+        {TipoError::Interno, 3},
     };
     for (const auto& [tipo, estado] : casos) {
         SCOPED_TRACE(NombreTipo(tipo));
@@ -161,9 +163,11 @@ TEST_F(OrdenTransferenciaPrueba, FaltaEntradaNombraCadaArchivoQueFalta) {
     EXPECT_EQ(orden.Ejecutar(), 1);
     EXPECT_EQ(errores.str(), "No existe el archivo de centro «" + (tmp / "falta.xml") +
                                  "».\n"
-                                 "No se puede leer la solución de Sesionix «" + (tmp / "una-carpeta") +
+                                 "No se puede leer la solución de Sesionix «" +
+                                 (tmp / "una-carpeta") +
                                  "»: es una carpeta, no un archivo.\n"
-                                 "No existe la solución de Sesionix «" + (tmp / "SOLUC.DBF") + "».\n");
+                                 "No existe la solución de Sesionix «" +
+                                 (tmp / "SOLUC.DBF") + "».\n");
     EXPECT_EQ(salida.str(), "");
 }
 
@@ -199,7 +203,8 @@ TEST_F(OrdenTransferenciaPrueba, InformeGuardadoSeNombraAlFinalDelResumen) {
     EXPECT_EQ(salida.str(), "resumen real de " + stemp +
                                 "\nAvisos:\n"
                                 "  Cursos omitidos: 1\n"
-                                "Informe: " + (tmp / "informe.csv") + "\n");
+                                "Informe: " +
+                                (tmp / "informe.csv") + "\n");
     EXPECT_EQ(errores.str(), "");
     EXPECT_EQ(prueba::LeerArchivo(tmp / "informe.csv").rfind("\xEF\xBB\xBF", 0), 0u);
 }
@@ -239,7 +244,8 @@ TEST_F(OrdenTransferenciaPrueba, SimulacionTrabajaEnOtraCarpetaYLoDiceAntesQueNa
     EXPECT_FALSE(orden.carpetaDeLaTransferencia.empty());
     EXPECT_EQ(salida.str(),
               "Simulación: no se ha cambiado la carpeta de intercambio ni ningún otro archivo.\n"
-              "resumen simulado de " + stemp + "\nAvisos: ninguno.\n");
+              "resumen simulado de " +
+                  stemp + "\nAvisos: ninguno.\n");
     EXPECT_EQ(errores.str(), "Tablas escritas en " + stemp + ".\n");
     // The trial's folder goes with the run.
     EXPECT_FALSE(std::filesystem::exists(RutaNativa(orden.carpetaDeLaTransferencia)));

@@ -87,7 +87,8 @@ TEST(Programa, EntradaQueFaltaSale1SinRemitirALaAyuda) {
     EXPECT_EQ(e.estado, 1);
     EXPECT_EQ(e.errores, "No existe el archivo de centro «" + (tmp / "centro.xml") +
                              "».\n"
-                             "No existe el archivo de horarios «" + (tmp / "horarios.xml") + "».\n");
+                             "No existe el archivo de horarios «" +
+                             (tmp / "horarios.xml") + "».\n");
     EXPECT_EQ(e.salida, "");
 }
 

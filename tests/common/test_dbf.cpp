@@ -33,11 +33,8 @@ using ph::prueba::Retencion;
 namespace {
 
 const std::vector<DefCampo> kCampos = {
-    {"NOMBRE", TipoCampo::Texto, 80},
-    {"CODIGO", TipoCampo::Texto, 10},
-    {"NUMERO", TipoCampo::Entero, 0},
-    {"HORAS", TipoCampo::Flotante, 0},
-    {"TAREA", TipoCampo::Logico, 0},
+    {"NOMBRE", TipoCampo::Texto, 80},  {"CODIGO", TipoCampo::Texto, 10}, {"NUMERO", TipoCampo::Entero, 0},
+    {"HORAS", TipoCampo::Flotante, 0}, {"TAREA", TipoCampo::Logico, 0},
 };
 
 // Header 68 + 5 descriptors of 48 + terminator; rows of 1 + 80 + 10 + 4 + 18 + 1 bytes.
@@ -111,8 +108,15 @@ TEST_F(Dbf, LaTablaVaciaTieneLaDisposicionDelNivel7) {
     EXPECT_EQ(c.substr(12, 20), std::string(20, '\0'));  // byte 29 too: the name tells the code page
     EXPECT_EQ(c.substr(32, 36), std::string("DBWINWE0") + std::string(28, '\0'));
     // Descriptors: 32-byte name, kind, width, decimals, zeros.
-    struct { const char* nombre; char tipo; int ancho, decimales; } esperado[] = {
-        {"NOMBRE", 'C', 80, 0}, {"CODIGO", 'C', 10, 0}, {"NUMERO", 'I', 4, 0}, {"HORAS", 'N', 18, 8}, {"TAREA", 'L', 1, 0}};
+    struct {
+        const char* nombre;
+        char tipo;
+        int ancho, decimales;
+    } esperado[] = {{"NOMBRE", 'C', 80, 0},
+                    {"CODIGO", 'C', 10, 0},
+                    {"NUMERO", 'I', 4, 0},
+                    {"HORAS", 'N', 18, 8},
+                    {"TAREA", 'L', 1, 0}};
     for (size_t i = 0; i < 5; ++i) {
         const std::string d = c.substr(68 + 48 * i, 48);
         std::string nombre = esperado[i].nombre;
@@ -160,7 +164,12 @@ TEST_F(Dbf, LasFilasSeGuardanComoLasGuardaElMotorDeNivel7) {
 // ---------------------------------------------------------------- values
 
 TEST_F(Dbf, CadaTipoVuelveComoSeEscribio) {
-    struct Caso { long long numero; double horas; bool tarea; std::string numeroTexto, horasTexto; };
+    struct Caso {
+        long long numero;
+        double horas;
+        bool tarea;
+        std::string numeroTexto, horasTexto;
+    };
     const Caso casos[] = {
         {0, 0, false, "0", "0"},
         {1, 1, true, "1", "1"},
@@ -233,14 +242,20 @@ TEST_F(Dbf, TextoQueNoEsNumeroDaErrorConArchivoCampoYValor) {
     TablaDbf t;
     t.Abrir(ruta);
     Filas(t, {"lunes"});
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.AsInteger("CODIGO"); }), {ruta, "CODIGO", "lunes"}));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.AsFloat("codigo"); }), {ruta, "CODIGO", "lunes"}));
+    EXPECT_TRUE(
+        Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.AsInteger("CODIGO"); }), {ruta, "CODIGO", "lunes"}));
+    EXPECT_TRUE(
+        Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.AsFloat("codigo"); }), {ruta, "CODIGO", "lunes"}));
     t.Edit();
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetString("NUMERO", "12a"); }), {ruta, "NUMERO", "12a"}));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetString("HORAS", "dos"); }), {ruta, "HORAS", "dos"}));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetInteger("NUMERO", 1LL << 40); }), {ruta, "NUMERO"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetString("NUMERO", "12a"); }),
+                         {ruta, "NUMERO", "12a"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetString("HORAS", "dos"); }),
+                         {ruta, "HORAS", "dos"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetInteger("NUMERO", 1LL << 40); }),
+                         {ruta, "NUMERO"}));
     // All zero bytes mean a blank integer: the smallest 32-bit number has no room.
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetInteger("NUMERO", -2147483648LL); }), {ruta, "NUMERO"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetInteger("NUMERO", -2147483648LL); }),
+                         {ruta, "NUMERO"}));
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::DatoNoValido, [&] { t.SetFloat("HORAS", 1e18); }), {ruta, "HORAS"}));
     t.SetFloat("HORAS", 1e12);  // fewer decimals make room
     EXPECT_EQ(t.AsFloat("HORAS"), 1e12);
@@ -256,7 +271,11 @@ TEST_F(Dbf, NombresDeCampoSinMirarMayusculasYLosDesconocidosSonError) {
     EXPECT_TRUE(t.TieneCampo("nombre"));
     EXPECT_FALSE(t.TieneCampo("NOMBRES"));
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.AsString("DNI"); }), {ruta, "DNI"}));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.Locate("CODIGO;DNI", std::vector<std::string>{"x", "y"}); }), {ruta, "DNI"}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto,
+                                        [&] {
+                                            t.Locate("CODIGO;DNI", std::vector<std::string>{"x", "y"});
+                                        }),
+                         {ruta, "DNI"}));
 }
 
 struct CasoTexto {
@@ -285,14 +304,13 @@ const std::string k85 = "Fernández Martínez, María Àngels de la Concepció I
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DbfTexto,
-    testing::Values(
-        CasoTexto{"Educació Física i Esport", "Educació Física i Esport"},
-        CasoTexto{"àèéíïòóúüç ñÑ l·l ¿¡ €", "àèéíïòóúüç ñÑ l·l ¿¡ €"},
-        CasoTexto{"ÀÈÉÍÏÒÓÚÜÇ «»", "ÀÈÉÍÏÒÓÚÜÇ «»"},
-        CasoTexto{"Łódź Жук 😀 x", "?ód? ??? ? x"},  // outside Windows-1252
-        CasoTexto{"  dos  ", "  dos"},                    // trailing blanks go, leading stay
-        CasoTexto{k85, "Fernández Martínez, María Àngels de la Concepció Ibáñez i Pérez-Güell del PlaÑúñ"},
-        CasoTexto{"", ""}));
+    testing::Values(CasoTexto{"Educació Física i Esport", "Educació Física i Esport"},
+                    CasoTexto{"àèéíïòóúüç ñÑ l·l ¿¡ €", "àèéíïòóúüç ñÑ l·l ¿¡ €"},
+                    CasoTexto{"ÀÈÉÍÏÒÓÚÜÇ «»", "ÀÈÉÍÏÒÓÚÜÇ «»"},
+                    CasoTexto{"Łódź Жук 😀 x", "?ód? ??? ? x"},  // outside Windows-1252
+                    CasoTexto{"  dos  ", "  dos"},              // trailing blanks go, leading stay
+                    CasoTexto{k85, "Fernández Martínez, María Àngels de la Concepció Ibáñez i Pérez-Güell del PlaÑúñ"},
+                    CasoTexto{"", ""}));
 
 TEST_F(Dbf, DeOchentaYCincoCaracteresQuedanLosOchentaPrimeros) {
     const std::string texto(85, 'x');
@@ -321,16 +339,19 @@ std::string TablaDBaseIII(unsigned char idioma, const std::string& bytes) {
 
 TEST_F(Dbf, PaginaDeCodigosPorElByteDeIdiomaOElNombreDelControlador) {
     const std::string bytes = "\x80\xA4";
-    struct Caso { int idioma; const char* nombre; const char* texto; };
+    struct Caso {
+        int idioma;
+        const char* nombre;
+        const char* texto;
+    };
     const Caso casos[] = {
-        {0x00, nullptr, "€¤"},   // none: Windows-1252
-        {0x03, nullptr, "€¤"},   {0x57, nullptr, "€¤"}, {0x58, nullptr, "€¤"},
-        {0x01, nullptr, "Çñ"},   {0x02, nullptr, "Çñ"}, {0x64, nullptr, "ÇĄ"},
-        {0x65, nullptr, "Ад"},   {0x26, nullptr, "Ад"}, {0xC8, nullptr, "€¤"},
-        {0xC9, nullptr, "Ђ¤"},   {0xEE, nullptr, "€¤"},  // unknown: Windows-1252
-        {-1, "DBWINUS0", "€¤"},  {-1, "DB437US0", "Çñ"}, {-1, "DB850ES0", "Çñ"},
-        {-1, "DB866RU0", "Ад"},  {-1, "FOXDEWIN", "€¤"}, {-1, "FOXNO865", "Çñ"},
-        {-1, "DB895CZ0", "€¤"},  // a page the system cannot convert: Windows-1252
+        {0x00, nullptr, "€¤"},  // none: Windows-1252
+        {0x03, nullptr, "€¤"},  {0x57, nullptr, "€¤"},  {0x58, nullptr, "€¤"},  {0x01, nullptr, "Çñ"},
+        {0x02, nullptr, "Çñ"},  {0x64, nullptr, "ÇĄ"},  {0x65, nullptr, "Ад"},  {0x26, nullptr, "Ад"},
+        {0xC8, nullptr, "€¤"},  {0xC9, nullptr, "Ђ¤"},  {0xEE, nullptr, "€¤"},  // unknown: Windows-1252
+        {-1, "DBWINUS0", "€¤"}, {-1, "DB437US0", "Çñ"}, {-1, "DB850ES0", "Çñ"}, {-1, "DB866RU0", "Ад"},
+        {-1, "FOXDEWIN", "€¤"}, {-1, "FOXNO865", "Çñ"}, {-1, "DB895CZ0", "€¤"},  // a page the system cannot convert:
+                                                                                 // Windows-1252
     };
     for (const Caso& c : casos) {
         std::string contenido;
@@ -353,7 +374,8 @@ TEST_F(Dbf, PaginaDeCodigosPorElByteDeIdiomaOElNombreDelControlador) {
         t.SetString("NOMBRE", c.texto);
         t.Post();
         t.Cerrar();
-        EXPECT_EQ(LeerArchivo(ruta).substr(contenido.size() - 5, 2), bytes) << c.idioma << " " << (c.nombre ? c.nombre : "");
+        EXPECT_EQ(LeerArchivo(ruta).substr(contenido.size() - 5, 2), bytes)
+            << c.idioma << " " << (c.nombre ? c.nombre : "");
     }
 }
 
@@ -481,7 +503,9 @@ TEST_F(Dbf, PackQuitaDelArchivoLasFilasBorradas) {
     EXPECT_EQ(LeerArchivo(ruta).substr(4, 4), std::string("\x03\0\0\0", 4));
     std::error_code ec;
     int entradas = 0;
-    for (auto it = std::filesystem::directory_iterator(RutaNativa(carpeta.ruta()), ec); it != std::filesystem::directory_iterator(); ++it) ++entradas;
+    for (auto it = std::filesystem::directory_iterator(RutaNativa(carpeta.ruta()), ec);
+         it != std::filesystem::directory_iterator(); ++it)
+        ++entradas;
     EXPECT_EQ(entradas, 1);  // no temporary file left behind
 }
 
@@ -562,16 +586,20 @@ TEST_F(Dbf, LocateHallaLaPrimeraCoincidenciaEnElOrdenGuardado) {
         t.SetInteger("NUMERO", std::stoi(f[1]) % 2);
         t.Post();
     }
-    struct Caso { std::string campos; std::vector<std::string> valores; long recno; };
+    struct Caso {
+        std::string campos;
+        std::vector<std::string> valores;
+        long recno;
+    };
     const Caso casos[] = {
         {"CODIGO", {"A"}, 1},
-        {"CODIGO", {"b"}, 4},        // letter case counts
-        {"CODIGO", {""}, 5},         // an empty value finds a blank field
-        {"CODIGO", {"A "}, 0},       // compared exactly: no blanks trimmed from the value
+        {"CODIGO", {"b"}, 4},   // letter case counts
+        {"CODIGO", {""}, 5},    // an empty value finds a blank field
+        {"CODIGO", {"A "}, 0},  // compared exactly: no blanks trimmed from the value
         {"CODIGO", {"C"}, 0},
         {"CODIGO;NUMERO", {"A", "0"}, 6},
         {"codigo ; nombre", {"A", "3"}, 3},
-        {"NUMERO", {"1"}, 1},        // a number, by its text
+        {"NUMERO", {"1"}, 1},  // a number, by its text
         {"NOMBRE;CODIGO", {"3", "B"}, 0},
     };
     for (const Caso& c : casos) {
@@ -580,7 +608,8 @@ TEST_F(Dbf, LocateHallaLaPrimeraCoincidenciaEnElOrdenGuardado) {
         EXPECT_EQ(t.Locate(c.campos, c.valores), c.recno != 0) << c.campos;
         EXPECT_EQ(t.RecNo(), c.recno ? c.recno : 2) << c.campos;  // not found: the row stays
     }
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.Locate("CODIGO;NOMBRE", std::vector<std::string>{"A"}); }), {ruta}));
+    EXPECT_TRUE(Contiene(
+        MensajeDeError(TipoError::Interno, [&] { t.Locate("CODIGO;NOMBRE", std::vector<std::string>{"A"}); }), {ruta}));
 }
 
 TEST_F(Dbf, LocateSigueEdicionesBorradosAltasYPack) {
@@ -644,8 +673,9 @@ TEST_F(Dbf, UnIndiceDeDosCamposSigueLoQueCambiaYNoLoQueNo) {
     ASSERT_TRUE(t.Locate("CODIGO;NUMERO", Valores("A", "7")));
     EXPECT_EQ(t.RecNo(), 1);
     EXPECT_FALSE(t.Locate("CODIGO;NUMERO", Valores("B", "7")));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.Locate("CODIGO;NUMEROS", Valores("A", "7")); }),
-                         {ruta, "NUMEROS"}));
+    EXPECT_TRUE(
+        Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.Locate("CODIGO;NUMEROS", Valores("A", "7")); }),
+                 {ruta, "NUMEROS"}));
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::FormatoIncorrecto, [&] { t.AsString("CODIG"); }), {ruta, "CODIG"}));
 }
 
@@ -839,10 +869,13 @@ TEST_F(Dbf, CrearRechazaListasDeCamposQueNoPuedeGuardar) {
 TEST_F(Dbf, CarpetaOArchivoQueFaltaDaErrorConSuNombre) {
     TablaDbf t;
     const std::string sinCarpeta = carpeta / "no/existe/PROFT.DBF";
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinCarpeta); }), {carpeta / "no/existe/", sinCarpeta}));
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeEscribir, [&] { TablaDbf::Crear(sinCarpeta, kCampos); }), {sinCarpeta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinCarpeta); }),
+                         {carpeta / "no/existe/", sinCarpeta}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeEscribir, [&] { TablaDbf::Crear(sinCarpeta, kCampos); }),
+                         {sinCarpeta}));
     const std::string sinArchivo = carpeta / "SOLUC.DBF";
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinArchivo); }), {"No existe la tabla", sinArchivo}));
+    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(sinArchivo); }),
+                         {"No existe la tabla", sinArchivo}));
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::NoSePuedeLeer, [&] { t.Abrir(carpeta.ruta()); }), {carpeta.ruta()}));
     EXPECT_FALSE(t.Activa());
     EXPECT_TRUE(Contiene(MensajeDeError(TipoError::Interno, [&] { t.First(); }), {"no está abierta"}));
@@ -905,7 +938,8 @@ TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
              t.Edit();
              t.SetString("NOTA", "x");
          },
-         TipoError::FormatoIncorrecto, "No se sabe escribir en el campo «NOTA» (tipo M) de la tabla «" + conMemo + "»."},
+         TipoError::FormatoIncorrecto,
+         "No se sabe escribir en el campo «NOTA» (tipo M) de la tabla «" + conMemo + "»."},
     };
     for (const Caso& c : casos) {
         const std::string m = MensajeDeError(c.tipo, c.hacer);
@@ -1043,7 +1077,11 @@ TEST_F(Dbf, NingunDanoEnCabeceraOLongitudSaleDeLosLimites) {
 
 TEST_F(Dbf, OtroProcesoQueLaRetieneImpideAbrirla) {
     // A second process holds the file while the test opens it.
-    struct Caso { Retencion suya; bool exclusivo; bool falla; };
+    struct Caso {
+        Retencion suya;
+        bool exclusivo;
+        bool falla;
+    };
     const Caso casos[] = {{Retencion::Exclusiva, true, true},
                           {Retencion::Exclusiva, false, true},
                           {Retencion::Compartida, true, true},
@@ -1052,13 +1090,15 @@ TEST_F(Dbf, OtroProcesoQueLaRetieneImpideAbrirla) {
         ArchivoRetenido otro(ruta, c.suya);
         TablaDbf t;
         if (c.falla) {
-            EXPECT_TRUE(Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { t.Abrir(ruta, c.exclusivo); }), {ruta, "en uso"}));
+            EXPECT_TRUE(
+                Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { t.Abrir(ruta, c.exclusivo); }), {ruta, "en uso"}));
         } else {
             EXPECT_NO_THROW(t.Abrir(ruta, c.exclusivo));
         }
     }
     ArchivoRetenido otro(ruta, Retencion::Compartida);
-    EXPECT_TRUE(Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { TablaDbf::Crear(ruta, kCampos); }), {ruta, "en uso"}));
+    EXPECT_TRUE(
+        Contiene(MensajeDeError(TipoError::TablaEnUso, [&] { TablaDbf::Crear(ruta, kCampos); }), {ruta, "en uso"}));
 }
 
 #ifdef _WIN32

@@ -31,8 +31,8 @@ const std::string kEscribirDbf = ph::prueba::ProgramaConstruido("interop/escribi
 // These tests run TDbf's tools and python3-dbf next to our engine in one process's
 // lifetime; those are Linux programs. The Windows build's own tables are read by TDbf on
 // the Linux side through the kept checks of the transfer tests.
-#define SOLO_CON_HERRAMIENTAS_LINUX()                                                               \
-    if (!ph::prueba::kHerramientasLinux)                                                              \
+#define SOLO_CON_HERRAMIENTAS_LINUX()                                                                  \
+    if (!ph::prueba::kHerramientasLinux)                                                               \
     GTEST_SKIP() << "TDbf (Free Pascal) y python3-dbf son programas de Linux; esta prueba se hace en " \
                     "la pasada de Linux"
 
@@ -281,28 +281,27 @@ TEST_P(MismosBytes, NuestroArchivoEsElDeTDbf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, MismosBytes,
-    testing::Values(
-        CasoBytes{"Vacia", {7, {"A C 1", "B I", "C N 18 8", "D L"}, {}}},
-        CasoBytes{"Numeros",
-                  {7,
-                   {"N I", "F N 18 8"},
-                   {{{{"N", "0"}, {"F", "0"}}},
-                    {{{"N", "2147483647"}, {"F", "0.1"}}},
-                    {{{"N", "-2147483647"}, {"F", "-1234.56789012"}}},
-                    {{{"N", "1"}, {"F", "99999999.99999999"}}},
-                    {{{"N", "-1"}, {"F", "-0.001"}}},
-                    {{{"F", "123456789012"}}}}}},
-        CasoBytes{"Textos",
-                  {7,
-                   {"T C 255", "U C 1"},
-                   {{{{"T", kTextos[0]}, {"U", "ñ"}}},
-                    {{{"T", kTextos[3]}, {"U", "€"}}},
-                    {{{"T", "Łódź"}, {"U", "Ж"}}}}}},
-        CasoBytes{"NombresLargos",
-                  {7,
-                   {"SESION_ORDEN I", "NOMBRE_DE_TREINTA_Y_UN_CARACTER C 3"},
-                   {{{{"SESION_ORDEN", "3"}, {"NOMBRE_DE_TREINTA_Y_UN_CARACTER", "abc"}}, true},
-                    {{{"SESION_ORDEN", "4"}}}}}}),
+    testing::Values(CasoBytes{"Vacia", {7, {"A C 1", "B I", "C N 18 8", "D L"}, {}}},
+                    CasoBytes{"Numeros",
+                              {7,
+                               {"N I", "F N 18 8"},
+                               {{{{"N", "0"}, {"F", "0"}}},
+                                {{{"N", "2147483647"}, {"F", "0.1"}}},
+                                {{{"N", "-2147483647"}, {"F", "-1234.56789012"}}},
+                                {{{"N", "1"}, {"F", "99999999.99999999"}}},
+                                {{{"N", "-1"}, {"F", "-0.001"}}},
+                                {{{"F", "123456789012"}}}}}},
+                    CasoBytes{"Textos",
+                              {7,
+                               {"T C 255", "U C 1"},
+                               {{{{"T", kTextos[0]}, {"U", "ñ"}}},
+                                {{{"T", kTextos[3]}, {"U", "€"}}},
+                                {{{"T", "Łódź"}, {"U", "Ж"}}}}}},
+                    CasoBytes{"NombresLargos",
+                              {7,
+                               {"SESION_ORDEN I", "NOMBRE_DE_TREINTA_Y_UN_CARACTER C 3"},
+                               {{{{"SESION_ORDEN", "3"}, {"NOMBRE_DE_TREINTA_Y_UN_CARACTER", "abc"}}, true},
+                                {{{"SESION_ORDEN", "4"}}}}}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // ---------------------------------------------------------------- we read TDbf's
@@ -343,44 +342,56 @@ TEST_P(LeemosTDbf, ConLosValoresCorrectos) {
 INSTANTIATE_TEST_SUITE_P(
     Niveles, LeemosTDbf,
     testing::Values(
-        CasoLectura{"Nivel7SolucionConEnterosBinarios",
-                    {7,
-                     {"ASIG C 10", "TAREA C 10", "DIA I", "HORA I", "MARCO C 1", "CODGRUPO C 10", "PROF C 10", "AULA C 10"},
-                     {{{{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "1"}, {"HORA", "3"}, {"MARCO", "0"},
-                        {"CODGRUPO", "1ESOA"}, {"PROF", "FMA"}, {"AULA", "Aula àç"}}},
-                      {{{"ASIG", "X"}, {"DIA", "2"}}, true},
-                      {{{"ASIG", "*GUA"}, {"TAREA", "*GUA"}, {"DIA", "5"}, {"HORA", "-12"}, {"PROF", "Núñez"}}},
-                      {{{"ASIG", "Ç"}}}}},
-                    {{"MAT", "*479", "1", "3", "0", "1ESOA", "FMA", "Aula àç"},
-                     {"*GUA", "*GUA", "5", "-12", "", "", "Núñez", ""},
-                     {"Ç", "", "", "", "", "", "", ""}},
-                    {1, 3, 4}},
-        CasoLectura{"Nivel7OtrosTipos",
-                    {7,
-                     {"AUTO +", "REAL O", "FECHA D", "IMPORTE N 10 2", "SI L", "NOMBRE C 20"},
-                     {{{{"REAL", "-2.75"}, {"FECHA", "20240115"}, {"IMPORTE", "12.5"}, {"SI", "T"}, {"NOMBRE", "Educació"}}},
-                      {{{"REAL", "1e10"}, {"IMPORTE", "-3"}, {"SI", "F"}}},
-                      {{{"REAL", "0"}}}}},
-                    {{"0", "-2.75", "20240115", "12.5", "T", "Educació"},  // TDbf counts from 0
-                     {"1", "10000000000", "", "-3", "F", ""},
-                     {"2", "0", "", "", "", ""}},
-                    {1, 2, 3}},
+        CasoLectura{
+            "Nivel7SolucionConEnterosBinarios",
+            {7,
+             {"ASIG C 10", "TAREA C 10", "DIA I", "HORA I", "MARCO C 1", "CODGRUPO C 10", "PROF C 10", "AULA C 10"},
+             {{{{"ASIG", "MAT"},
+                {"TAREA", "*479"},
+                {"DIA", "1"},
+                {"HORA", "3"},
+                {"MARCO", "0"},
+                {"CODGRUPO", "1ESOA"},
+                {"PROF", "FMA"},
+                {"AULA", "Aula àç"}}},
+              {{{"ASIG", "X"}, {"DIA", "2"}}, true},
+              {{{"ASIG", "*GUA"}, {"TAREA", "*GUA"}, {"DIA", "5"}, {"HORA", "-12"}, {"PROF", "Núñez"}}},
+              {{{"ASIG", "Ç"}}}}},
+            {{"MAT", "*479", "1", "3", "0", "1ESOA", "FMA", "Aula àç"},
+             {"*GUA", "*GUA", "5", "-12", "", "", "Núñez", ""},
+             {"Ç", "", "", "", "", "", "", ""}},
+            {1, 3, 4}},
+        CasoLectura{
+            "Nivel7OtrosTipos",
+            {7,
+             {"AUTO +", "REAL O", "FECHA D", "IMPORTE N 10 2", "SI L", "NOMBRE C 20"},
+             {{{{"REAL", "-2.75"}, {"FECHA", "20240115"}, {"IMPORTE", "12.5"}, {"SI", "T"}, {"NOMBRE", "Educació"}}},
+              {{{"REAL", "1e10"}, {"IMPORTE", "-3"}, {"SI", "F"}}},
+              {{{"REAL", "0"}}}}},
+            {{"0", "-2.75", "20240115", "12.5", "T", "Educació"},  // TDbf counts from 0
+             {"1", "10000000000", "", "-3", "F", ""},
+             {"2", "0", "", "", "", ""}},
+            {1, 2, 3}},
         CasoLectura{"Nivel4",
                     {4,
                      {"DIA N 2 0", "HORAS N 10 2", "PESO F 12 3", "NOMBRE C 20", "MARCA L", "FECHA D"},
-                     {{{{"DIA", "3"}, {"HORAS", "2.5"}, {"PESO", "-0.125"}, {"NOMBRE", "Educació Física"}, {"MARCA", "F"},
+                     {{{{"DIA", "3"},
+                        {"HORAS", "2.5"},
+                        {"PESO", "-0.125"},
+                        {"NOMBRE", "Educació Física"},
+                        {"MARCA", "F"},
                         {"FECHA", "19991231"}}},
                       {{{"DIA", "12"}}, true},
                       {{{"NOMBRE", "àèéíïòóúüç ñ"}}}}},
                     {{"3", "2.5", "-0.125", "Educació Física", "F", "19991231"}, {"", "", "", "àèéíïòóúüç ñ", "", ""}},
                     {1, 3}},
-        CasoLectura{"VisualFoxPro",
-                    {30,
-                     {"DIA I", "PESO B", "PRECIO Y", "NOMBRE C 12"},
-                     {{{{"DIA", "-5"}, {"PESO", "3.25"}, {"PRECIO", "12.3456"}, {"NOMBRE", "Català"}}},
-                      {{{"DIA", "7"}}}}},
-                    {{"-5", "3.25", "12.3456", "Català"}, {"7", "", "0", ""}},  // TDbf leaves B blank
-                    {1, 2}}),
+        CasoLectura{
+            "VisualFoxPro",
+            {30,
+             {"DIA I", "PESO B", "PRECIO Y", "NOMBRE C 12"},
+             {{{{"DIA", "-5"}, {"PESO", "3.25"}, {"PRECIO", "12.3456"}, {"NOMBRE", "Català"}}}, {{{"DIA", "7"}}}}},
+            {{"-5", "3.25", "12.3456", "Català"}, {"7", "", "0", ""}},  // TDbf leaves B blank
+            {1, 2}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
 // ---------------------------------------------------------------- python3-dbf
@@ -435,9 +446,12 @@ TEST_F(Python, DBaseIIIConCamposNumericos) {
     t.Post();
     t.Cerrar();
     const std::string salida = carpeta / "salida.txt";
-    EjecutarPython(carpeta, "t = dbf.Table(r'" + ruta + "')\nt.open(dbf.READ_ONLY)\nr = t[-1]\n"
-                            "open(r'" + salida + "', 'w', encoding='utf-8').write("
-                            "'%s|%d|%s|%s|%d' % (r.asig.strip(), r.dia, r.horas, r.prof.strip(), len(t)))\n");
+    EjecutarPython(carpeta, "t = dbf.Table(r'" + ruta +
+                                "')\nt.open(dbf.READ_ONLY)\nr = t[-1]\n"
+                                "open(r'" +
+                                salida +
+                                "', 'w', encoding='utf-8').write("
+                                "'%s|%d|%s|%s|%d' % (r.asig.strip(), r.dia, r.horas, r.prof.strip(), len(t)))\n");
     EXPECT_EQ(LeerArchivo(salida), "Ç|7|1.5|Mònica|4");
 }
 
@@ -505,9 +519,12 @@ TEST_F(Python, LasFechasYLaMonedaQueEscribimosSeLeenIgual) {
 
 TEST_F(Python, OtrasPaginasDeCodigosSeConvierten) {
     SOLO_CON_HERRAMIENTAS_LINUX();
-    struct Caso { const char* pagina; const char* texto; };
+    struct Caso {
+        const char* pagina;
+        const char* texto;
+    };
     const Caso casos[] = {{"cp850", "Àngels Ñúñez ç"}, {"cp437", "Ñandú"}, {"cp1250", "Łódź Żółć"},
-                          {"cp1251", "Жук"}, {"cp866", "Ёлка"}, {"cp852", "Čeština"}};
+                          {"cp1251", "Жук"},           {"cp866", "Ёлка"},  {"cp852", "Čeština"}};
     for (const Caso& c : casos) {
         const std::string r = carpeta / (std::string(c.pagina) + ".dbf");
         EjecutarPython(carpeta, "t = dbf.Table(r'" + r + "', 'NOMBRE C(20)', dbf_type='db3', codepage='" + c.pagina +
@@ -520,8 +537,10 @@ TEST_F(Python, OtrasPaginasDeCodigosSeConvierten) {
         t.Post();
         t.Cerrar();
         const std::string salida = carpeta / "salida.txt";
-        EjecutarPython(carpeta, "t = dbf.Table(r'" + r + "')\nt.open(dbf.READ_ONLY)\n"
-                                "open(r'" + salida + "', 'w', encoding='utf-8').write(t[0].nombre.strip())\n");
+        EjecutarPython(carpeta, "t = dbf.Table(r'" + r +
+                                    "')\nt.open(dbf.READ_ONLY)\n"
+                                    "open(r'" +
+                                    salida + "', 'w', encoding='utf-8').write(t[0].nombre.strip())\n");
         EXPECT_EQ(LeerArchivo(salida), std::string(c.texto) + "!") << c.pagina;
     }
 }
@@ -564,7 +583,11 @@ TEST(Interop, TDbfLeeNuestrosCambiosEnSuTablaDeNivel4) {
 
 TEST(Interop, DatosDeOtrosMotoresYPaginasDeCodigos) {
     // tests/data/dbf/LEEME.txt tells how each was made.
-    struct Caso { const char* archivo; const char* campo; std::vector<std::string> valores; };
+    struct Caso {
+        const char* archivo;
+        const char* campo;
+        std::vector<std::string> valores;
+    };
     const Caso casos[] = {
         {"dbase3_cp850.dbf", "NOMBRE", {"Àngels Ñúñez", "Educació Física"}},
         {"dbase3_cp850.dbf", "DIA", {"1", "-3"}},

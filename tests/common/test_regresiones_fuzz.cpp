@@ -47,8 +47,7 @@ TEST(RegresionesFuzz, Soluciones) {
     for (const auto& ruta : Hallazgos("solucion")) {
         SCOPED_TRACE(ruta);
         std::string b = Bytes(ruta);
-        if (fuzz::ProbarSolucion(reinterpret_cast<const uint8_t*>(b.data()), b.size(), tmp.ruta()) > 0)
-            ++conEntradas;
+        if (fuzz::ProbarSolucion(reinterpret_cast<const uint8_t*>(b.data()), b.size(), tmp.ruta()) > 0) ++conEntradas;
     }
     EXPECT_GE(conEntradas, 1);
 }

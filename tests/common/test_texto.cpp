@@ -32,34 +32,28 @@ TEST_P(TextoCasos, DaLoEsperado) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ejemplos, TextoCasos,
-    ::testing::Values(
-        CasoTexto{"AllTrim", "  Aula 3  ", 0, "Aula 3"},
-        CasoTexto{"AllTrim", "     ", 0, ""},
-        CasoTexto{"AllTrim", "", 0, ""},
-        CasoTexto{"AllTrim", "\tAula\t", 0, "\tAula\t"},
-        CasoTexto{"AllTrim", "\xC2\xA0" "Aula ", 0, "\xC2\xA0" "Aula"},  // no-break space stays
-        CasoTexto{"LTrim", "  a b  ", 0, "a b  "},
-        CasoTexto{"RTrim", "  a b  ", 0, "  a b"},
-        CasoTexto{"RTrim", "a\n ", 0, "a\n"},
-        CasoTexto{"Left", "ABCDEFGHIJKL", 8, "ABCDEFGH"},
-        CasoTexto{"Left", "ABC", 3, "ABC"},
-        CasoTexto{"Left", "ABC", 10, "ABC"},
-        CasoTexto{"Left", "ABC", 0, ""},
-        CasoTexto{"Left", "ABC", -2, ""},
-        CasoTexto{"Left", "Matemàtiques", 6, "Matemà"},  // counts characters, not bytes
-        CasoTexto{"Right", "ABCDEFGHIJKL", 2, "KL"},
-        CasoTexto{"Right", "ABC", 3, "ABC"},
-        CasoTexto{"Right", "ABC", 0, ""},
-        CasoTexto{"Right", "Educació", 2, "ió"},
-        CasoTexto{"Iniciales", "", 0, ""},
-        CasoTexto{"Iniciales", "Matemàtiques", 0, ""},
-        CasoTexto{"Iniciales", "Lengua Castellana y Literatura", 0, "CL"},
-        CasoTexto{"Iniciales", "Ciencias de la Naturaleza", 0, "N"},
-        CasoTexto{"Iniciales", "Taller de TIC", 0, "T"},
-        CasoTexto{"Iniciales", "Lengua  B", 0, " B"},
-        CasoTexto{"Iniciales", "Historia ", 0, ""},
-        CasoTexto{"Iniciales", "Educació Física i Esport", 0, "FE"},
-        CasoTexto{"Iniciales", "Tutoria amb Àngels", 0, "À"}));
+    ::testing::Values(CasoTexto{"AllTrim", "  Aula 3  ", 0, "Aula 3"}, CasoTexto{"AllTrim", "     ", 0, ""},
+                      CasoTexto{"AllTrim", "", 0, ""}, CasoTexto{"AllTrim", "\tAula\t", 0, "\tAula\t"},
+                      CasoTexto{"AllTrim",
+                                "\xC2\xA0"
+                                "Aula ",
+                                0,
+                                "\xC2\xA0"
+                                "Aula"},  // no-break space stays
+                      CasoTexto{"LTrim", "  a b  ", 0, "a b  "}, CasoTexto{"RTrim", "  a b  ", 0, "  a b"},
+                      CasoTexto{"RTrim", "a\n ", 0, "a\n"}, CasoTexto{"Left", "ABCDEFGHIJKL", 8, "ABCDEFGH"},
+                      CasoTexto{"Left", "ABC", 3, "ABC"}, CasoTexto{"Left", "ABC", 10, "ABC"},
+                      CasoTexto{"Left", "ABC", 0, ""}, CasoTexto{"Left", "ABC", -2, ""},
+                      CasoTexto{"Left", "Matemàtiques", 6, "Matemà"},  // counts characters, not bytes
+                      CasoTexto{"Right", "ABCDEFGHIJKL", 2, "KL"}, CasoTexto{"Right", "ABC", 3, "ABC"},
+                      CasoTexto{"Right", "ABC", 0, ""}, CasoTexto{"Right", "Educació", 2, "ió"},
+                      CasoTexto{"Iniciales", "", 0, ""}, CasoTexto{"Iniciales", "Matemàtiques", 0, ""},
+                      CasoTexto{"Iniciales", "Lengua Castellana y Literatura", 0, "CL"},
+                      CasoTexto{"Iniciales", "Ciencias de la Naturaleza", 0, "N"},
+                      CasoTexto{"Iniciales", "Taller de TIC", 0, "T"}, CasoTexto{"Iniciales", "Lengua  B", 0, " B"},
+                      CasoTexto{"Iniciales", "Historia ", 0, ""},
+                      CasoTexto{"Iniciales", "Educació Física i Esport", 0, "FE"},
+                      CasoTexto{"Iniciales", "Tutoria amb Àngels", 0, "À"}));
 
 TEST(Texto, CadaUnidadDeCodigoCuentaComoUnCaracter) {
     EXPECT_EQ(Longitud("Música"), 6);

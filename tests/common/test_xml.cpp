@@ -20,13 +20,13 @@
 using namespace ph;
 using ph::prueba::CapturaError;
 using ph::prueba::CarpetaTemporal;
+using ph::prueba::Comprobacion;
 using ph::prueba::ComprobarEnLinux;
 using ph::prueba::ComprobarXmlBienFormado;
-using ph::prueba::Comprobacion;
 using ph::prueba::Ejecutar;
+using ph::prueba::EscribirArchivo;
 using ph::prueba::kHerramientasLinux;
 using ph::prueba::kPython;
-using ph::prueba::EscribirArchivo;
 using ph::prueba::LeerArchivo;
 using ph::prueba::Reemplazar;
 
@@ -49,7 +49,8 @@ bool QuedaTemporal(const std::string& carpeta) {
         const std::string n = TextoDeRuta(e.path().filename());
         if (n.size() < 9 || n[0] != '.' || n[n.size() - 7] != '.') continue;
         bool sufijo = true;
-        for (size_t i = n.size() - 6; i < n.size(); ++i) sufijo = sufijo && std::isalnum(static_cast<unsigned char>(n[i]));
+        for (size_t i = n.size() - 6; i < n.size(); ++i)
+            sufijo = sufijo && std::isalnum(static_cast<unsigned char>(n[i]));
         if (sufijo) return true;
     }
     return false;
@@ -115,19 +116,18 @@ TEST_P(Codificaciones, SeLeenEnUtf8YSeGuardanComoVinieron) {
 
 INSTANTIATE_TEST_SUITE_P(
     Centro, Codificaciones,
-    ::testing::Values(
-        CasoCodificacion{"centro_iso88591.xml", ValoresCentro("Col·legi Públic Martínez", "Matemàtiques"),
-                         Contenido("centro_iso88591.xml")},
-        CasoCodificacion{"centro_windows1252.xml",
-                         ValoresCentro("IES L’Alcúdia – Martínez", "Matemàtiques €"),
-                         Contenido("centro_windows1252.xml")},
-        CasoCodificacion{"centro_utf8.xml", ValoresCentro("Col·legi Públic Martínez", "Matemàtiques"),
-                         Contenido("centro_utf8.xml")},
-        // Without a declaration and not UTF-8: read as Windows-1252, written back as
-        // UTF-8 that says so.
-        CasoCodificacion{"centro_sin_declaracion_1252.xml",
-                         ValoresCentro("IES L’Alcúdia – Martínez", "Matemàtiques €"),
-                         GuardadoSinDeclaracion()}));
+    ::testing::Values(CasoCodificacion{"centro_iso88591.xml", ValoresCentro("Col·legi Públic Martínez", "Matemàtiques"),
+                                       Contenido("centro_iso88591.xml")},
+                      CasoCodificacion{"centro_windows1252.xml",
+                                       ValoresCentro("IES L’Alcúdia – Martínez", "Matemàtiques €"),
+                                       Contenido("centro_windows1252.xml")},
+                      CasoCodificacion{"centro_utf8.xml", ValoresCentro("Col·legi Públic Martínez", "Matemàtiques"),
+                                       Contenido("centro_utf8.xml")},
+                      // Without a declaration and not UTF-8: read as Windows-1252, written back as
+                      // UTF-8 that says so.
+                      CasoCodificacion{"centro_sin_declaracion_1252.xml",
+                                       ValoresCentro("IES L’Alcúdia – Martínez", "Matemàtiques €"),
+                                       GuardadoSinDeclaracion()}));
 
 TEST(DocumentoXml, UnIso88591GuardaLosAcentosEnSusBytes) {
     DocumentoXml doc;
@@ -136,7 +136,8 @@ TEST(DocumentoXml, UnIso88591GuardaLosAcentosEnSusBytes) {
     doc.Guardar(tmp / "copia.xml");
     const std::string bytes = LeerArchivo(tmp / "copia.xml");
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 0), 0u);
-    for (const char* trozo : {"Mart\xEDnez", "P\xE9rez", "\xD1\xFA\xF1\x65z", "Educaci\xF3 F\xEDsica", "Matem\xE0tiques"})
+    for (const char* trozo :
+         {"Mart\xEDnez", "P\xE9rez", "\xD1\xFA\xF1\x65z", "Educaci\xF3 F\xEDsica", "Matem\xE0tiques"})
         EXPECT_NE(bytes.find(trozo), std::string::npos) << trozo;
     EXPECT_EQ(bytes.find("\xC3"), std::string::npos) << "UTF-8 bytes in an ISO-8859-1 file";
 }
@@ -155,11 +156,12 @@ TEST_P(EntidadesExternas, NoLeenArchivosLocales) {
     const std::string secreto = "CONTENIDO-SECRETO-8231";
     CarpetaTemporal tmp;
     EscribirArchivo(tmp / "secreto.txt", secreto);
-    EscribirArchivo(tmp / "secreto.dtd", "<!ATTLIST centro codigo CDATA \"" + secreto + "\">\n<!ENTITY e \"" +
-                                             secreto + "\">\n");
+    EscribirArchivo(tmp / "secreto.dtd",
+                    "<!ATTLIST centro codigo CDATA \"" + secreto + "\">\n<!ENTITY e \"" + secreto + "\">\n");
     std::string xml = GetParam().xml;
     const std::string uri = "file://@";
-    for (size_t p; (p = xml.find(uri)) != std::string::npos;) xml.replace(p, uri.size(), ph::prueba::UriDeArchivo(tmp.ruta()));
+    for (size_t p; (p = xml.find(uri)) != std::string::npos;)
+        xml.replace(p, uri.size(), ph::prueba::UriDeArchivo(tmp.ruta()));
     for (size_t p; (p = xml.find('@')) != std::string::npos;) xml.replace(p, 1, tmp.ruta());
     EscribirArchivo(tmp / "centro.xml", xml);
 
@@ -175,29 +177,37 @@ TEST_P(EntidadesExternas, NoLeenArchivosLocales) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EntidadesExternas,
-    ::testing::Values(
-        CasoExterno{"RutaEnContenido", "<!DOCTYPE centro [<!ENTITY s SYSTEM \"@/secreto.txt\">]>\n"
-                                       "<centro codigo=\"1\">&s;</centro>"},
-        CasoExterno{"UrlEnContenido", "<!DOCTYPE centro [<!ENTITY s SYSTEM \"file://@/secreto.txt\">]>\n"
-                                      "<centro codigo=\"1\"><a>&s;</a></centro>"},
-        CasoExterno{"EnAtributo", "<!DOCTYPE centro [<!ENTITY s SYSTEM \"@/secreto.txt\">]>\n"
+    ::testing::Values(CasoExterno{"RutaEnContenido",
+                                  "<!DOCTYPE centro [<!ENTITY s SYSTEM \"@/secreto.txt\">]>\n"
+                                  "<centro codigo=\"1\">&s;</centro>"},
+                      CasoExterno{"UrlEnContenido",
+                                  "<!DOCTYPE centro [<!ENTITY s SYSTEM \"file://@/secreto.txt\">]>\n"
+                                  "<centro codigo=\"1\"><a>&s;</a></centro>"},
+                      CasoExterno{"EnAtributo",
+                                  "<!DOCTYPE centro [<!ENTITY s SYSTEM \"@/secreto.txt\">]>\n"
                                   "<centro codigo=\"&s;\"/>"},
-        CasoExterno{"EntidadDeParametro", "<!DOCTYPE centro [<!ENTITY % p SYSTEM \"@/secreto.dtd\"> %p;]>\n"
-                                          "<centro codigo=\"&e;\"/>"},
-        CasoExterno{"DtdExternaConValorPorDefecto", "<!DOCTYPE centro SYSTEM \"@/secreto.dtd\">\n<centro/>"},
-        CasoExterno{"XInclude", "<centro codigo=\"1\" xmlns:xi=\"http://www.w3.org/2001/XInclude\">"
-                                "<xi:include href=\"@/secreto.txt\" parse=\"text\"/></centro>"}),
+                      CasoExterno{"EntidadDeParametro",
+                                  "<!DOCTYPE centro [<!ENTITY % p SYSTEM \"@/secreto.dtd\"> %p;]>\n"
+                                  "<centro codigo=\"&e;\"/>"},
+                      CasoExterno{"DtdExternaConValorPorDefecto",
+                                  "<!DOCTYPE centro SYSTEM \"@/secreto.dtd\">\n<centro/>"},
+                      CasoExterno{"XInclude",
+                                  "<centro codigo=\"1\" xmlns:xi=\"http://www.w3.org/2001/XInclude\">"
+                                  "<xi:include href=\"@/secreto.txt\" parse=\"text\"/></centro>"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DocumentoXml, LaExpansionDeEntidadesQueCreceSinMedidaSeRechaza) {
     CarpetaTemporal tmp;
     // Quadratic blow-up: one entity of 100 000 characters used 100 000 times.
-    EscribirArchivo(tmp / "cuadratica.xml", "<!DOCTYPE centro [<!ENTITY a \"" + std::string(100000, 'A') +
-                                                "\">]>\n<centro codigo=\"" + [] {
-                                                    std::string r;
-                                                    for (int i = 0; i < 100000; ++i) r += "&a;";
-                                                    return r;
-                                                }() + "\"/>");
+    EscribirArchivo(
+        tmp / "cuadratica.xml", "<!DOCTYPE centro [<!ENTITY a \"" + std::string(100000, 'A') +
+                                    "\">]>\n<centro codigo=\"" +
+                                    [] {
+                                        std::string r;
+                                        for (int i = 0; i < 100000; ++i) r += "&a;";
+                                        return r;
+                                    }() +
+                                    "\"/>");
     for (const std::string& ruta :
          {Fixture("risas_atributo.xml"), Fixture("risas_contenido.xml"), tmp / "cuadratica.xml"}) {
         DocumentoXml doc;
@@ -238,14 +248,13 @@ TEST_P(ArchivosQueNoCargan, DejanElDocumentoVacioYDicenPorQue) {
     EXPECT_FALSE(doc.SeleccionarUno("/centro").Valido());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ArchivosQueNoCargan,
-    ::testing::Values(CasoFallo{"NoEsXml", Fixture("no_es_xml.xml"), "línea 1"},
-                      CasoFallo{"MalFormado", Fixture("mal_formado.xml"), "línea 5"},
-                      CasoFallo{"Vacio", Fixture("vacio.xml"), "línea"},
-                      CasoFallo{"NoExiste", Fixture("no_existe.xml"), "no existe"},
-                      CasoFallo{"EsUnaCarpeta", Unir(PH_DATOS, "xml"), "carpeta"}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ArchivosQueNoCargan,
+                         ::testing::Values(CasoFallo{"NoEsXml", Fixture("no_es_xml.xml"), "línea 1"},
+                                           CasoFallo{"MalFormado", Fixture("mal_formado.xml"), "línea 5"},
+                                           CasoFallo{"Vacio", Fixture("vacio.xml"), "línea"},
+                                           CasoFallo{"NoExiste", Fixture("no_existe.xml"), "no existe"},
+                                           CasoFallo{"EsUnaCarpeta", Unir(PH_DATOS, "xml"), "carpeta"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DocumentoXml, UnaDeclaracionUtf8ConBytesDeOtraCodificacionNoSeAdivina) {
     CarpetaTemporal tmp;
@@ -284,17 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         // element, nor the one in another section, nor an element of another name.
         CasoSeleccion{"/centro/docentes/docente", {"D1", "D2", "D3"}},
         CasoSeleccion{"/centro/docentes/docente/docente", {"anidado"}},
-        CasoSeleccion{"/centro/grupos/docentes/docente", {"fuera"}},
-        CasoSeleccion{"/centro/docentes/otro", {"X"}},
-        CasoSeleccion{"/centro/contenidos/contenido", {}},
-        CasoSeleccion{"/centro/ocupaciones/ocupacion", {}},
-        CasoSeleccion{"/centro/Docentes/docente", {}},
-        CasoSeleccion{"/docentes/docente", {}},
-        CasoSeleccion{"centro/docentes/docente", {}},
-        CasoSeleccion{"/centro/docentes/docente/", {}},
-        CasoSeleccion{"/centro//docente", {}},
-        CasoSeleccion{"/", {}},
-        CasoSeleccion{"", {}}));
+        CasoSeleccion{"/centro/grupos/docentes/docente", {"fuera"}}, CasoSeleccion{"/centro/docentes/otro", {"X"}},
+        CasoSeleccion{"/centro/contenidos/contenido", {}}, CasoSeleccion{"/centro/ocupaciones/ocupacion", {}},
+        CasoSeleccion{"/centro/Docentes/docente", {}}, CasoSeleccion{"/docentes/docente", {}},
+        CasoSeleccion{"centro/docentes/docente", {}}, CasoSeleccion{"/centro/docentes/docente/", {}},
+        CasoSeleccion{"/centro//docente", {}}, CasoSeleccion{"/", {}}, CasoSeleccion{"", {}}));
 
 TEST(DocumentoXml, UnaSeccionDeUnSoloElementoSeHalla) {
     DocumentoXml doc;
@@ -470,16 +473,18 @@ TEST(DocumentoXml, SinBlancosLosElementosYAtributosSonLosMismos) {
 
 TEST(DocumentoXml, SinBlancosSeGuardaSinLaSangria) {
     CarpetaTemporal tmp;
-    EscribirArchivo(tmp / "c.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
-                                   "<centro a=\" 1 \">\n  <b x=\"2\"/>\n  <c>texto</c>\n</centro>\n");
+    EscribirArchivo(tmp / "c.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
+                    "<centro a=\" 1 \">\n  <b x=\"2\"/>\n  <c>texto</c>\n</centro>\n");
     DocumentoXml conservados, descartados;
     ASSERT_TRUE(conservados.Cargar(tmp / "c.xml"));
     ASSERT_TRUE(descartados.Cargar(tmp / "c.xml", DocumentoXml::Blancos::Descartar));
     conservados.Guardar(tmp / "conservados.xml");
     descartados.Guardar(tmp / "descartados.xml");
     EXPECT_EQ(LeerArchivo(tmp / "conservados.xml"), LeerArchivo(tmp / "c.xml"));
-    EXPECT_EQ(LeerArchivo(tmp / "descartados.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
-                                                    "<centro a=\" 1 \"><b x=\"2\"/><c>texto</c></centro>\n");
+    EXPECT_EQ(LeerArchivo(tmp / "descartados.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
+              "<centro a=\" 1 \"><b x=\"2\"/><c>texto</c></centro>\n");
 }
 
 TEST(DocumentoXml, UnArchivoLargoSeLeeEnteroAunqueUnAtributoCruceLosPrimerosBytes) {
@@ -489,7 +494,9 @@ TEST(DocumentoXml, UnArchivoLargoSeLeeEnteroAunqueUnAtributoCruceLosPrimerosByte
     std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<centro>\n";
     const int n = 3000;
     for (int i = 0; i < n; ++i)
-        xml += "  <docente documento=\"D" + std::to_string(i) + "\" nombre=\"Mart\xEDnez Pe\xF1" "a\"/>\n";
+        xml += "  <docente documento=\"D" + std::to_string(i) +
+               "\" nombre=\"Mart\xEDnez Pe\xF1"
+               "a\"/>\n";
     xml += "</centro>\n";
     CarpetaTemporal tmp;
     EscribirArchivo(tmp / "largo.xml", xml);
@@ -523,8 +530,9 @@ TEST(DocumentoXml, ConservandoLosArbolesElDocumentoHaceLoMismo) {
     // Trees let go (a root replaced, a document loaded again or destroyed) are kept until
     // the child ends; what the documents do and save is the same as when they are freed.
     CarpetaTemporal tmp;
-    const std::string esperado = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?itaca version=\"2\"?>\n"
-                                 "<!-- primera parte -->\n<!-- despues de la raiz -->\n<centro codigo=\"2\"><a/></centro>\n";
+    const std::string esperado =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?itaca version=\"2\"?>\n"
+        "<!-- primera parte -->\n<!-- despues de la raiz -->\n<centro codigo=\"2\"><a/></centro>\n";
     EXPECT_EXIT(
         {
             DocumentoXml::ConservarArbolesHastaSalir();

@@ -44,11 +44,16 @@ const char* const kCentro =
     "  <plantilla_horario codigo=\"PL2\" descripcion_val=\"Vesprada\" descripcion_cas=\"Tarde\" turno=\"T\"/>\n"
     " </plantillas_horario>\n"
     " <sesiones_horario>\n"
-    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"L\" sesion_orden=\"4\" hora_desde=\"10:20\" hora_hasta=\"11:15\"/>\n"
-    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" hora_hasta=\"08:55\"/>\n"
-    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"L\" sesion_orden=\"2\" hora_desde=\"08:55\" hora_hasta=\"09:50\"/>\n"
-    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"M\" sesion_orden=\"3\" hora_desde=\"09:50\" hora_hasta=\"10:20\"/>\n"
-    "  <sesion_horario plantilla=\"PL2\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"15:00\" hora_hasta=\"15:55\"/>\n"
+    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"L\" sesion_orden=\"4\" hora_desde=\"10:20\" "
+    "hora_hasta=\"11:15\"/>\n"
+    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" "
+    "hora_hasta=\"08:55\"/>\n"
+    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"L\" sesion_orden=\"2\" hora_desde=\"08:55\" "
+    "hora_hasta=\"09:50\"/>\n"
+    "  <sesion_horario plantilla=\"PL1\" dia_semana=\"M\" sesion_orden=\"3\" hora_desde=\"09:50\" "
+    "hora_hasta=\"10:20\"/>\n"
+    "  <sesion_horario plantilla=\"PL2\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"15:00\" "
+    "hora_hasta=\"15:55\"/>\n"
     " </sesiones_horario>\n"
     " <docentes>\n"
     "  <docente documento=\"11111111A\" nombre=\"Luis\" apellido1=\"Pérez\" apellido2=\"Gil\"/>\n"
@@ -63,7 +68,7 @@ const FilaSoluc kLeccionFQ{"FQ", "*479", 5, 3, "0", "2BACA", "XYZ", "AULÀ2"};
 const FilaSoluc kOcupacion{"*GUA", "*GUA", 2, 2, "0", "", "MRS", ""};
 const FilaSoluc kSinSesion{"MAT", "*479", 1, 1, "1", "1ESOA", "PGL", "A1"};
 
-const std::vector<std::string> kTablas = {"SOLUC", "GRUPOST", "CURSOST",    "PROFT",
+const std::vector<std::string> kTablas = {"SOLUC", "GRUPOST",  "CURSOST",    "PROFT",
                                           "AULAT", "ASIGNOMT", "DIASHORAST", "ASIGT"};
 
 // Scripted answers that also record the wait cursor, the dialogs and the messages in order.
@@ -74,8 +79,7 @@ public:
 
     EleccionPlantilla ElegirPlantilla(const std::string& ruta, bool exportacion,
                                       const std::string& idiomaVentana) override {
-        sucesos.push_back(std::string("plantilla") + (exportacion ? " exportación " : " importación ") +
-                          idiomaVentana);
+        sucesos.push_back(std::string("plantilla") + (exportacion ? " exportación " : " importación ") + idiomaVentana);
         return DialogosGuion::ElegirPlantilla(ruta, exportacion, idiomaVentana);
     }
     std::string ConfirmarCurso(const std::string& cursoActual) override {
@@ -159,8 +163,8 @@ TEST_F(Exportacion, EscribeElArchivoDeHorariosJuntoAlDeCentro) {
     EXPECT_EQ(r.salida, salida());
     EXPECT_EQ(r.entradasGrupo, 2);
     EXPECT_EQ(r.entradasOcupacion, 1);
-    EXPECT_EQ(dialogos.sucesos, (std::vector<std::string>{"plantilla exportación CASTELLANO", "espera",
-                                                           "curso 2019", "fin espera", "mensaje"}));
+    EXPECT_EQ(dialogos.sucesos, (std::vector<std::string>{"plantilla exportación CASTELLANO", "espera", "curso 2019",
+                                                          "fin espera", "mensaje"}));
     EXPECT_EQ(dialogos.mensajes, std::vector<std::string>{"Proceso finalizado"});
     EXPECT_EQ(estado.resultado, "PL1");
     EXPECT_EQ(estado.ListBoxPlanti.size(), 3u);
@@ -199,7 +203,7 @@ TEST_F(Exportacion, EscribeElArchivoDeHorariosJuntoAlDeCentro) {
         {"PL1", "L", "1", "08:00", "08:55", "G100", "ESO", "C10", "MAT-ITACA", "11111111A", "AULA-1", ""},
         {"PL1", "V", "4", "10:20", "11:15", "G200", "BAC", "C20", "FQ-ITACA", "", "AULA-2", ""}};
     const char* atributos[] = {"plantilla", "dia_semana", "sesion_orden", "hora_desde", "hora_hasta", "grupo",
-                               "ensenanza", "curso", "contenido", "docente", "aula", "idioma"};
+                               "ensenanza", "curso",      "contenido",    "docente",    "aula",       "idioma"};
     for (size_t i = 0; i < grupos.size(); ++i)
         for (size_t a = 0; a < 12; ++a) {
             EXPECT_TRUE(grupos[i].TieneAtributo(atributos[a])) << i << " " << atributos[a];
@@ -298,8 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFecha{"MadridYaEsOtroDia", kZonaMadrid, 1767654249, "06/01/2026 00:04:09"},
                       CasoFecha{"MadridYaEsOtroAno", kZonaMadrid, 1798761599, "01/01/2027 00:59:59"},
                       CasoFecha{"MadridAntesDelCambioDeHora", kZonaMadrid, 1774745970, "29/03/2026 01:59:30"},
-                      CasoFecha{"MadridTrasElCambioDeHora", kZonaMadrid, 1774745970 + 3600,
-                                "29/03/2026 03:59:30"}),
+                      CasoFecha{"MadridTrasElCambioDeHora", kZonaMadrid, 1774745970 + 3600, "29/03/2026 03:59:30"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The date is taken once the course dialog has closed: a dialog left open for an hour
@@ -470,26 +473,39 @@ TEST_P(ErrorDeTablas, TerminaSinArchivoYConTodasLasTablasCerradas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ErrorDeTablas,
-    ::testing::Values(
-        CasoError{"DiaEnLetras",
-                  [](const std::string& s) {
-                      const std::string ruta = Unir(s, "SOLUC.DBF");
-                      TablaDbf::Crear(ruta, {{"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10},
-                                             {"DIA", TipoCampo::Texto, 10}, {"HORA", TipoCampo::Entero, 0},
-                                             {"MARCO", TipoCampo::Texto, 1}, {"CODGRUPO", TipoCampo::Texto, 10},
-                                             {"PROF", TipoCampo::Texto, 10}, {"AULA", TipoCampo::Texto, 10}});
-                      TablaDbf t;
-                      t.Abrir(ruta);
-                      AnadirFila(t, {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "1"}, {"HORA", "1"},
-                                     {"MARCO", "0"}, {"CODGRUPO", "1ESOA"}, {"PROF", "PGL"}});
-                      AnadirFila(t, {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "lunes"}, {"HORA", "1"},
-                                     {"MARCO", "0"}, {"CODGRUPO", "1ESOA"}, {"PROF", "PGL"}});
-                      t.Cerrar();
-                  },
-                  "lunes", TipoError::DatoNoValido},
-        CasoError{"FaltaCursost", [](const std::string& s) { fs::remove(Unir(s, "CURSOST.DBF")); }, "CURSOST",
-                  TipoError::NoSePuedeLeer},
-        CasoError{"TablaRetenida", [](const std::string&) {}, "ASIGT", TipoError::TablaEnUso}),
+    ::testing::Values(CasoError{"DiaEnLetras",
+                                [](const std::string& s) {
+                                    const std::string ruta = Unir(s, "SOLUC.DBF");
+                                    TablaDbf::Crear(ruta, {{"ASIG", TipoCampo::Texto, 10},
+                                                           {"TAREA", TipoCampo::Texto, 10},
+                                                           {"DIA", TipoCampo::Texto, 10},
+                                                           {"HORA", TipoCampo::Entero, 0},
+                                                           {"MARCO", TipoCampo::Texto, 1},
+                                                           {"CODGRUPO", TipoCampo::Texto, 10},
+                                                           {"PROF", TipoCampo::Texto, 10},
+                                                           {"AULA", TipoCampo::Texto, 10}});
+                                    TablaDbf t;
+                                    t.Abrir(ruta);
+                                    AnadirFila(t, {{"ASIG", "MAT"},
+                                                   {"TAREA", "*479"},
+                                                   {"DIA", "1"},
+                                                   {"HORA", "1"},
+                                                   {"MARCO", "0"},
+                                                   {"CODGRUPO", "1ESOA"},
+                                                   {"PROF", "PGL"}});
+                                    AnadirFila(t, {{"ASIG", "MAT"},
+                                                   {"TAREA", "*479"},
+                                                   {"DIA", "lunes"},
+                                                   {"HORA", "1"},
+                                                   {"MARCO", "0"},
+                                                   {"CODGRUPO", "1ESOA"},
+                                                   {"PROF", "PGL"}});
+                                    t.Cerrar();
+                                },
+                                "lunes", TipoError::DatoNoValido},
+                      CasoError{"FaltaCursost", [](const std::string& s) { fs::remove(Unir(s, "CURSOST.DBF")); },
+                                "CURSOST", TipoError::NoSePuedeLeer},
+                      CasoError{"TablaRetenida", [](const std::string&) {}, "ASIGT", TipoError::TablaEnUso}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // ---------------------------------------------------------------------------------------

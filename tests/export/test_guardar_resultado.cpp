@@ -23,9 +23,9 @@ using ph::prueba::CapturaError;
 using ph::prueba::CarpetaTemporal;
 using ph::prueba::ComprobarEstructura;
 using ph::prueba::ComprobarEstructuraContiene;
-using ph::prueba::Retencion;
 using ph::prueba::EscribirArchivo;
 using ph::prueba::LeerArchivo;
+using ph::prueba::Retencion;
 
 namespace {
 
@@ -77,31 +77,32 @@ TEST(GuardarResultado, CadaEntradaLlevaTodosSusAtributosEnSuOrden) {
     DatosCentro datos = kDatos;
     datos.version = "";
     std::vector<EntradaHorarioGrupo> grupos{Grupo("1", "11111111A", "A12"), Grupo("2", "", ""),
-                                             Grupo("10", "22222222B", "LAB")};
+                                            Grupo("10", "22222222B", "LAB")};
     grupos[1].dia_semana = "";
     std::vector<EntradaHorarioOcupacion> ocupaciones{Ocupacion("3"), Ocupacion("4")};
     ocupaciones[1].ensenanza = "";
     GuardarResultado(c.doc, datos, grupos, ocupaciones, c.ruta);
 
     ComprobarXmllint(c.Salida());
-    ComprobarEstructura(c.Salida(),
-              "centro codigo=\"46000001\" denominacion=\"IES Martínez\" curso=\"2015\" "
-              "fecha_exportacion=\"09/12/2015 10:11:12\" version=\"\"\n"
-              "  horarios_grupo\n"
-              "    horario_grupo plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" "
-              "hora_hasta=\"08:55\" grupo=\"1ESO-A\" ensenanza=\"ESO\" curso=\"1ESO\" contenido=\"MAT\" "
-              "docente=\"11111111A\" aula=\"A12\" idioma=\"\"\n"
-              "    horario_grupo plantilla=\"P1\" dia_semana=\"\" sesion_orden=\"2\" hora_desde=\"08:00\" "
-              "hora_hasta=\"08:55\" grupo=\"1ESO-A\" ensenanza=\"ESO\" curso=\"1ESO\" contenido=\"MAT\" "
-              "docente=\"\" aula=\"\" idioma=\"\"\n"
-              "    horario_grupo plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"10\" hora_desde=\"08:00\" "
-              "hora_hasta=\"08:55\" grupo=\"1ESO-A\" ensenanza=\"ESO\" curso=\"1ESO\" contenido=\"MAT\" "
-              "docente=\"22222222B\" aula=\"LAB\" idioma=\"\"\n"
-              "  horarios_ocupaciones\n"
-              "    horario_ocupacion plantilla=\"P1\" dia_semana=\"X\" sesion_orden=\"3\" hora_desde=\"10:00\" "
-              "hora_hasta=\"10:55\" docente=\"11111111A\" ensenanza=\"ESO\" ocupacion=\"GUARD\"\n"
-              "    horario_ocupacion plantilla=\"P1\" dia_semana=\"X\" sesion_orden=\"4\" hora_desde=\"10:00\" "
-              "hora_hasta=\"10:55\" docente=\"11111111A\" ensenanza=\"\" ocupacion=\"GUARD\"\n");
+    ComprobarEstructura(
+        c.Salida(),
+        "centro codigo=\"46000001\" denominacion=\"IES Martínez\" curso=\"2015\" "
+        "fecha_exportacion=\"09/12/2015 10:11:12\" version=\"\"\n"
+        "  horarios_grupo\n"
+        "    horario_grupo plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"1\" hora_desde=\"08:00\" "
+        "hora_hasta=\"08:55\" grupo=\"1ESO-A\" ensenanza=\"ESO\" curso=\"1ESO\" contenido=\"MAT\" "
+        "docente=\"11111111A\" aula=\"A12\" idioma=\"\"\n"
+        "    horario_grupo plantilla=\"P1\" dia_semana=\"\" sesion_orden=\"2\" hora_desde=\"08:00\" "
+        "hora_hasta=\"08:55\" grupo=\"1ESO-A\" ensenanza=\"ESO\" curso=\"1ESO\" contenido=\"MAT\" "
+        "docente=\"\" aula=\"\" idioma=\"\"\n"
+        "    horario_grupo plantilla=\"P1\" dia_semana=\"L\" sesion_orden=\"10\" hora_desde=\"08:00\" "
+        "hora_hasta=\"08:55\" grupo=\"1ESO-A\" ensenanza=\"ESO\" curso=\"1ESO\" contenido=\"MAT\" "
+        "docente=\"22222222B\" aula=\"LAB\" idioma=\"\"\n"
+        "  horarios_ocupaciones\n"
+        "    horario_ocupacion plantilla=\"P1\" dia_semana=\"X\" sesion_orden=\"3\" hora_desde=\"10:00\" "
+        "hora_hasta=\"10:55\" docente=\"11111111A\" ensenanza=\"ESO\" ocupacion=\"GUARD\"\n"
+        "    horario_ocupacion plantilla=\"P1\" dia_semana=\"X\" sesion_orden=\"4\" hora_desde=\"10:00\" "
+        "hora_hasta=\"10:55\" docente=\"11111111A\" ensenanza=\"\" ocupacion=\"GUARD\"\n");
 }
 
 TEST(GuardarResultado, LosValoresSeEscapanYLosAcentosVuelvenIguales) {
@@ -157,8 +158,8 @@ TEST(GuardarResultado, QuedaLoQueHabiaFueraDeLaRaizYNadaDeSusSecciones) {
 TEST(GuardarResultado, UnResultadoAnteriorElegidoComoCentroDaOtroNombre) {
     Centro c("centro_utf8.xml", "ResultadoSesionixcentro.xml");
     GuardarResultado(c.doc, kDatos, {Grupo("1", "", "")}, {}, c.ruta);
-    EXPECT_EQ(ArchivosDe(c.carpeta.ruta()),
-              (std::vector<std::string>{"ResultadoSesionixResultadoSesionixcentro.xml", "ResultadoSesionixcentro.xml"}));
+    EXPECT_EQ(ArchivosDe(c.carpeta.ruta()), (std::vector<std::string>{"ResultadoSesionixResultadoSesionixcentro.xml",
+                                                                      "ResultadoSesionixcentro.xml"}));
     EXPECT_EQ(LeerArchivo(c.ruta), c.original);
     ComprobarXmllint(c.carpeta / "ResultadoSesionixResultadoSesionixcentro.xml");
 }

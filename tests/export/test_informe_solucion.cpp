@@ -52,54 +52,78 @@ INSTANTIATE_TEST_SUITE_P(
     Filas, InformeSolucion,
     ::testing::Values(
         CasoSolucion{"filas_completas", {kLeccion, kOcupacion}, {}, 2},
-        CasoSolucion{"grupo_desconocido", {Con(kLeccion, [](FilaSoluc& f) { f.codgrupo = "9Z"; }), kOcupacion},
-                     {{C::SolucionGrupoDesconocido, 1}}, 1},
-        CasoSolucion{"asignatura_desconocida", {Con(kLeccion, [](FilaSoluc& f) { f.asig = "LAT"; })},
-                     {{C::SolucionAsignaturaDesconocida, 1}}, 0},
+        CasoSolucion{"grupo_desconocido",
+                     {Con(kLeccion, [](FilaSoluc& f) { f.codgrupo = "9Z"; }), kOcupacion},
+                     {{C::SolucionGrupoDesconocido, 1}},
+                     1},
+        CasoSolucion{"asignatura_desconocida",
+                     {Con(kLeccion, [](FilaSoluc& f) { f.asig = "LAT"; })},
+                     {{C::SolucionAsignaturaDesconocida, 1}},
+                     0},
         CasoSolucion{"ocupacion_desconocida",
                      {Con(kOcupacion, [](FilaSoluc& f) { f.asig = f.tarea = "*BIB"; })},
-                     {{C::SolucionAsignaturaDesconocida, 1}}, 0},
-        CasoSolucion{"docente_de_ocupacion_desconocido", {Con(kOcupacion, [](FilaSoluc& f) { f.prof = "XYZ"; })},
-                     {{C::SolucionDocenteDesconocido, 1}}, 0},
-        CasoSolucion{"ocupacion_sin_docente", {Con(kOcupacion, [](FilaSoluc& f) { f.prof = ""; })},
-                     {{C::SolucionDocenteDesconocido, 1}}, 0},
+                     {{C::SolucionAsignaturaDesconocida, 1}},
+                     0},
+        CasoSolucion{"docente_de_ocupacion_desconocido",
+                     {Con(kOcupacion, [](FilaSoluc& f) { f.prof = "XYZ"; })},
+                     {{C::SolucionDocenteDesconocido, 1}},
+                     0},
+        CasoSolucion{"ocupacion_sin_docente",
+                     {Con(kOcupacion, [](FilaSoluc& f) { f.prof = ""; })},
+                     {{C::SolucionDocenteDesconocido, 1}},
+                     0},
         // A lesson with an unknown teacher or room is still written, without them.
-        CasoSolucion{"docente_de_clase_desconocido", {Con(kLeccion, [](FilaSoluc& f) { f.prof = "XYZ"; })},
-                     {{C::SolucionDocenteDesconocido, 1}}, 1},
-        CasoSolucion{"aula_desconocida", {Con(kLeccion, [](FilaSoluc& f) { f.aula = "B7"; })},
-                     {{C::SolucionAulaDesconocida, 1}}, 1},
+        CasoSolucion{"docente_de_clase_desconocido",
+                     {Con(kLeccion, [](FilaSoluc& f) { f.prof = "XYZ"; })},
+                     {{C::SolucionDocenteDesconocido, 1}},
+                     1},
+        CasoSolucion{"aula_desconocida",
+                     {Con(kLeccion, [](FilaSoluc& f) { f.aula = "B7"; })},
+                     {{C::SolucionAulaDesconocida, 1}},
+                     1},
         // A lesson that names no teacher or room carries nothing lost.
         CasoSolucion{"clase_sin_docente_ni_aula", {Con(kLeccion, [](FilaSoluc& f) { f.prof = f.aula = ""; })}, {}, 1},
-        CasoSolucion{"marco_sin_sesion", {Con(kLeccion, [](FilaSoluc& f) { f.marco = "1"; })},
-                     {{C::SolucionSesionDesconocida, 1}}, 0},
-        CasoSolucion{"hora_sin_sesion",
-                     {Con(kLeccion, [](FilaSoluc& f) { f.hora = 9; }), Con(kOcupacion, [](FilaSoluc& f) { f.hora = 9; })},
-                     {{C::SolucionSesionDesconocida, 2}}, 0},
+        CasoSolucion{"marco_sin_sesion",
+                     {Con(kLeccion, [](FilaSoluc& f) { f.marco = "1"; })},
+                     {{C::SolucionSesionDesconocida, 1}},
+                     0},
+        CasoSolucion{
+            "hora_sin_sesion",
+            {Con(kLeccion, [](FilaSoluc& f) { f.hora = 9; }), Con(kOcupacion, [](FilaSoluc& f) { f.hora = 9; })},
+            {{C::SolucionSesionDesconocida, 2}},
+            0},
         // Each row counts in its own pass only, not once per pass.
         CasoSolucion{"dia_u_hora_cero",
                      {Con(kLeccion, [](FilaSoluc& f) { f.dia = 0; }), Con(kLeccion, [](FilaSoluc& f) { f.hora = 0; }),
                       Con(kOcupacion, [](FilaSoluc& f) { f.dia = 0; })},
-                     {{C::SolucionSinDiaHora, 3}}, 0},
-        CasoSolucion{"dia_fuera_de_semana",
-                     {Con(kLeccion, [](FilaSoluc& f) { f.dia = 8; }), Con(kOcupacion, [](FilaSoluc& f) { f.dia = -1; })},
-                     {{C::SolucionDiaFueraDeSemana, 2}}, 2},
+                     {{C::SolucionSinDiaHora, 3}},
+                     0},
+        CasoSolucion{
+            "dia_fuera_de_semana",
+            {Con(kLeccion, [](FilaSoluc& f) { f.dia = 8; }), Con(kOcupacion, [](FilaSoluc& f) { f.dia = -1; })},
+            {{C::SolucionDiaFueraDeSemana, 2}},
+            2},
         // A row that is skipped in the end says only why: not what it would have lacked.
         CasoSolucion{"omitida_no_dice_lo_que_le_faltaria",
-                     {Con(kLeccion, [](FilaSoluc& f) {
-                         f.dia = 8;
-                         f.prof = "XYZ";
-                         f.aula = "B7";
-                         f.marco = "";
-                     })},
-                     {{C::SolucionSesionDesconocida, 1}}, 0},
+                     {Con(kLeccion,
+                          [](FilaSoluc& f) {
+                              f.dia = 8;
+                              f.prof = "XYZ";
+                              f.aula = "B7";
+                              f.marco = "";
+                          })},
+                     {{C::SolucionSesionDesconocida, 1}},
+                     0},
         // What an earlier row lacked does not carry over to the next one.
         CasoSolucion{"nada_pasa_a_la_fila_siguiente",
-                     {Con(kLeccion, [](FilaSoluc& f) {
-                          f.prof = "XYZ";
-                          f.hora = 9;
-                      }),
+                     {Con(kLeccion,
+                          [](FilaSoluc& f) {
+                              f.prof = "XYZ";
+                              f.hora = 9;
+                          }),
                       kLeccion},
-                     {{C::SolucionSesionDesconocida, 1}}, 1}),
+                     {{C::SolucionSesionDesconocida, 1}},
+                     1}),
     [](const ::testing::TestParamInfo<CasoSolucion>& i) { return std::string(i.param.nombre); });
 
 TEST(InformeSolucionTexto, ElAvisoNombraLaFilaSusCodigosYLaConsecuencia) {

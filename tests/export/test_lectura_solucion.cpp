@@ -23,11 +23,10 @@ using Grupos = std::vector<EntradaHorarioGrupo>;
 using Ocupaciones = std::vector<EntradaHorarioOcupacion>;
 
 // The entry that kLeccion gives.
-const EntradaHorarioGrupo kEntradaLeccion{"PL1", "L", "1", "08:00", "08:55", "G100",
+const EntradaHorarioGrupo kEntradaLeccion{"PL1", "L",   "1",         "08:00",     "08:55", "G100",
                                           "ESO", "C10", "MAT-ITACA", "11111111A", "AULA-1"};
 // The entry that kOcupacion gives.
-const EntradaHorarioOcupacion kEntradaOcupacion{"PL1", "M", "2", "08:55", "09:50",
-                                                "22222222B", "PROF3", "OC-GUARDIA"};
+const EntradaHorarioOcupacion kEntradaOcupacion{"PL1", "M", "2", "08:55", "09:50", "22222222B", "PROF3", "OC-GUARDIA"};
 
 class LecturaSolucion : public ::testing::Test {
 protected:
@@ -72,33 +71,67 @@ const std::vector<CasoFila> kCasosFila = {
     {"HoraCero", Con(kLeccion, [](auto& f) { f.hora = 0; }), {}, {}},
     {"HoraFueraDelMarco", Con(kLeccion, [](auto& f) { f.hora = 4; }), {}, {}},
     // Kept lessons.
-    {"ProfesorDesconocido", Con(kLeccion, [](auto& f) { f.prof = "XYZ"; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.docente = ""; })}, {}},
-    {"AulaDesconocida", Con(kLeccion, [](auto& f) { f.aula = "B7"; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.aula = ""; })}, {}},
-    {"ProfesorYAulaDesconocidos", Con(kLeccion, [](auto& f) { f.prof = "pgl"; f.aula = ""; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.docente = ""; e.aula = ""; })}, {}},
-    {"AulaConAcento", Con(kLeccion, [](auto& f) { f.aula = "AULÀ2"; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.aula = "AULA-2"; })}, {}},
-    {"SoloCuentaElPrimerCaracterDelMarco", Con(kLeccion, [](auto& f) { f.marco = "0AB"; }),
-     {kEntradaLeccion}, {}},
-    {"DiaSiete", Con(kLeccion, [](auto& f) { f.dia = 7; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.dia_semana = "D"; })}, {}},
-    {"DiaOchoSinLetra", Con(kLeccion, [](auto& f) { f.dia = 8; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.dia_semana = ""; })}, {}},
-    {"DiaNegativoSinLetra", Con(kLeccion, [](auto& f) { f.dia = -1; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.dia_semana = ""; })}, {}},
-    {"SesionTrasUnHueco", Con(kLeccion, [](auto& f) { f.hora = 3; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.sesion_orden = "4"; e.hora_desde = "10:20"; e.hora_hasta = "11:15"; })},
+    {"ProfesorDesconocido",
+     Con(kLeccion, [](auto& f) { f.prof = "XYZ"; }),
+     {Con(kEntradaLeccion, [](auto& e) { e.docente = ""; })},
+     {}},
+    {"AulaDesconocida",
+     Con(kLeccion, [](auto& f) { f.aula = "B7"; }),
+     {Con(kEntradaLeccion, [](auto& e) { e.aula = ""; })},
+     {}},
+    {"ProfesorYAulaDesconocidos",
+     Con(kLeccion,
+         [](auto& f) {
+             f.prof = "pgl";
+             f.aula = "";
+         }),
+     {Con(kEntradaLeccion,
+          [](auto& e) {
+              e.docente = "";
+              e.aula = "";
+          })},
+     {}},
+    {"AulaConAcento",
+     Con(kLeccion, [](auto& f) { f.aula = "AULÀ2"; }),
+     {Con(kEntradaLeccion, [](auto& e) { e.aula = "AULA-2"; })},
+     {}},
+    {"SoloCuentaElPrimerCaracterDelMarco", Con(kLeccion, [](auto& f) { f.marco = "0AB"; }), {kEntradaLeccion}, {}},
+    {"DiaSiete",
+     Con(kLeccion, [](auto& f) { f.dia = 7; }),
+     {Con(kEntradaLeccion, [](auto& e) { e.dia_semana = "D"; })},
+     {}},
+    {"DiaOchoSinLetra",
+     Con(kLeccion, [](auto& f) { f.dia = 8; }),
+     {Con(kEntradaLeccion, [](auto& e) { e.dia_semana = ""; })},
+     {}},
+    {"DiaNegativoSinLetra",
+     Con(kLeccion, [](auto& f) { f.dia = -1; }),
+     {Con(kEntradaLeccion, [](auto& e) { e.dia_semana = ""; })},
+     {}},
+    {"SesionTrasUnHueco",
+     Con(kLeccion, [](auto& f) { f.hora = 3; }),
+     {Con(kEntradaLeccion,
+          [](auto& e) {
+              e.sesion_orden = "4";
+              e.hora_desde = "10:20";
+              e.hora_hasta = "11:15";
+          })},
      {}},
     {"TareaVaciaEsLeccion", Con(kLeccion, [](auto& f) { f.tarea = ""; }), {kEntradaLeccion}, {}},
     {"OcupacionConTareaDistintaEsLeccion",
      Con(kLeccion, [](auto& f) { f.asig = "*GUA"; }),
-     {Con(kEntradaLeccion, [](auto& e) { e.contenido = "OC-GUARDIA"; })}, {}},
+     {Con(kEntradaLeccion, [](auto& e) { e.contenido = "OC-GUARDIA"; })},
+     {}},
     // Occupations.
     {"Ocupacion", kOcupacion, {}, {kEntradaOcupacion}},
-    {"OcupacionNoLeeGrupoNiAula", Con(kOcupacion, [](auto& f) { f.codgrupo = "ZZZ"; f.aula = "ZZZ"; }),
-     {}, {kEntradaOcupacion}},
+    {"OcupacionNoLeeGrupoNiAula",
+     Con(kOcupacion,
+         [](auto& f) {
+             f.codgrupo = "ZZZ";
+             f.aula = "ZZZ";
+         }),
+     {},
+     {kEntradaOcupacion}},
     {"OcupacionDeProfesorDesconocido", Con(kOcupacion, [](auto& f) { f.prof = "XYZ"; }), {}, {}},
     {"OcupacionDeProfesorEnOtraCaja", Con(kOcupacion, [](auto& f) { f.prof = "mrs"; }), {}, {}},
     {"OcupacionDesconocida", Con(kOcupacion, [](auto& f) { f.asig = f.tarea = "*XXX"; }), {}, {}},
@@ -106,11 +139,16 @@ const std::vector<CasoFila> kCasosFila = {
     {"OcupacionMarcoVacio", Con(kOcupacion, [](auto& f) { f.marco = ""; }), {}, {}},
     {"OcupacionDiaCero", Con(kOcupacion, [](auto& f) { f.dia = 0; }), {}, {}},
     {"OcupacionHoraCero", Con(kOcupacion, [](auto& f) { f.hora = 0; }), {}, {}},
-    {"OcupacionDiaOcho", Con(kOcupacion, [](auto& f) { f.dia = 8; }), {},
+    {"OcupacionDiaOcho",
+     Con(kOcupacion, [](auto& f) { f.dia = 8; }),
+     {},
      {Con(kEntradaOcupacion, [](auto& e) { e.dia_semana = ""; })}},
     {"AsigYTareaVacios", Con(kOcupacion, [](auto& f) { f.asig = f.tarea = ""; }), {}, {}},
-    {"AsigYTareaVaciosConCodigoVacio", Con(kOcupacion, [](auto& f) { f.asig = f.tarea = ""; }), {},
-     {Con(kEntradaOcupacion, [](auto& e) { e.ocupacion = "SIN-CODIGO"; })}, true},
+    {"AsigYTareaVaciosConCodigoVacio",
+     Con(kOcupacion, [](auto& f) { f.asig = f.tarea = ""; }),
+     {},
+     {Con(kEntradaOcupacion, [](auto& e) { e.ocupacion = "SIN-CODIGO"; })},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Filas, UnaFila, ::testing::ValuesIn(kCasosFila),
@@ -120,9 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Filas, UnaFila, ::testing::ValuesIn(kCasosFila),
 // Several rows.
 
 TEST_F(LecturaSolucion, CadaFilaDaUnaEntradaEnElOrdenDeLaSolucion) {
-    const FilaSoluc otra = Con(kLeccion, [](auto& f) { f.dia = 3; f.codgrupo = "2BACA"; });
+    const FilaSoluc otra = Con(kLeccion, [](auto& f) {
+        f.dia = 3;
+        f.codgrupo = "2BACA";
+    });
     const EntradaHorarioGrupo entradaOtra = Con(kEntradaLeccion, [](auto& e) {
-        e.dia_semana = "X"; e.grupo = "G200"; e.curso = "C20"; e.ensenanza = "BAC";
+        e.dia_semana = "X";
+        e.grupo = "G200";
+        e.curso = "C20";
+        e.ensenanza = "BAC";
     });
     const FilaSoluc ocupacion2 = Con(kOcupacion, [](auto& f) { f.dia = 5; });
     const EntradaHorarioOcupacion entradaOcupacion2 = Con(kEntradaOcupacion, [](auto& e) { e.dia_semana = "V"; });
@@ -189,29 +233,39 @@ TEST_P(SolucionIlegible, LaLecturaTerminaConElErrorDelMotor) {
     }
 }
 
-const std::vector<DefCampo> kCamposTexto = {
-    {"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10}, {"DIA", TipoCampo::Texto, 10},
-    {"HORA", TipoCampo::Texto, 10}, {"MARCO", TipoCampo::Texto, 1},  {"CODGRUPO", TipoCampo::Texto, 10},
-    {"PROF", TipoCampo::Texto, 10}, {"AULA", TipoCampo::Texto, 10}};
-const std::vector<DefCampo> kCamposSinGrupo = {
-    {"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10}, {"DIA", TipoCampo::Entero, 0},
-    {"HORA", TipoCampo::Entero, 0}, {"MARCO", TipoCampo::Texto, 1},  {"PROF", TipoCampo::Texto, 10},
-    {"AULA", TipoCampo::Texto, 10}};
+const std::vector<DefCampo> kCamposTexto = {{"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10},
+                                            {"DIA", TipoCampo::Texto, 10},  {"HORA", TipoCampo::Texto, 10},
+                                            {"MARCO", TipoCampo::Texto, 1}, {"CODGRUPO", TipoCampo::Texto, 10},
+                                            {"PROF", TipoCampo::Texto, 10}, {"AULA", TipoCampo::Texto, 10}};
+const std::vector<DefCampo> kCamposSinGrupo = {{"ASIG", TipoCampo::Texto, 10}, {"TAREA", TipoCampo::Texto, 10},
+                                               {"DIA", TipoCampo::Entero, 0},  {"HORA", TipoCampo::Entero, 0},
+                                               {"MARCO", TipoCampo::Texto, 1}, {"PROF", TipoCampo::Texto, 10},
+                                               {"AULA", TipoCampo::Texto, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Errores, SolucionIlegible,
-    ::testing::Values(
-        CasoError{"DiaEnLetras", kCamposTexto,
-                  {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "lunes"}, {"HORA", "1"}, {"MARCO", "0"},
-                   {"CODGRUPO", "1ESOA"}},
-                  {"SOLUC", "DIA", "lunes"}},
-        CasoError{"HoraEnLetras", kCamposTexto,
-                  {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "1"}, {"HORA", "primera"}, {"MARCO", "0"},
-                   {"CODGRUPO", "1ESOA"}},
-                  {"SOLUC", "HORA", "primera"}},
-        CasoError{"FaltaElCampoDelGrupo", kCamposSinGrupo,
-                  {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "1"}, {"HORA", "1"}, {"MARCO", "0"}},
-                  {"SOLUC", "CODGRUPO"}}),
+    ::testing::Values(CasoError{"DiaEnLetras",
+                                kCamposTexto,
+                                {{"ASIG", "MAT"},
+                                 {"TAREA", "*479"},
+                                 {"DIA", "lunes"},
+                                 {"HORA", "1"},
+                                 {"MARCO", "0"},
+                                 {"CODGRUPO", "1ESOA"}},
+                                {"SOLUC", "DIA", "lunes"}},
+                      CasoError{"HoraEnLetras",
+                                kCamposTexto,
+                                {{"ASIG", "MAT"},
+                                 {"TAREA", "*479"},
+                                 {"DIA", "1"},
+                                 {"HORA", "primera"},
+                                 {"MARCO", "0"},
+                                 {"CODGRUPO", "1ESOA"}},
+                                {"SOLUC", "HORA", "primera"}},
+                      CasoError{"FaltaElCampoDelGrupo",
+                                kCamposSinGrupo,
+                                {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "1"}, {"HORA", "1"}, {"MARCO", "0"}},
+                                {"SOLUC", "CODGRUPO"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(LecturaSolucion, UnDiaEnTextoConNumeroSeLeeComoNumero) {
@@ -220,8 +274,14 @@ TEST_F(LecturaSolucion, UnDiaEnTextoConNumeroSeLeeComoNumero) {
     {
         TablaDbf t;
         t.Abrir(dir / "SOLUC.DBF");
-        AnadirFila(t, {{"ASIG", "MAT"}, {"TAREA", "*479"}, {"DIA", "1"}, {"HORA", "1"}, {"MARCO", "0"},
-                       {"CODGRUPO", "1ESOA"}, {"PROF", "PGL"}, {"AULA", "A1"}});
+        AnadirFila(t, {{"ASIG", "MAT"},
+                       {"TAREA", "*479"},
+                       {"DIA", "1"},
+                       {"HORA", "1"},
+                       {"MARCO", "0"},
+                       {"CODGRUPO", "1ESOA"},
+                       {"PROF", "PGL"},
+                       {"AULA", "A1"}});
         t.Cerrar();
     }
     EXPECT_EQ(LeerCarpeta(dir.ruta()).grupos, Grupos{kEntradaLeccion});
@@ -235,21 +295,31 @@ const std::vector<FilaSoluc> kFilasAjenas = {
     {"FQ", "*479", 5, 3, "0", "2BACA", "XYZ", "AULÀ2"},
     kOcupacion,
     Con(kLeccion, [](auto& f) { f.dia = 0; }),
-    Con(kLeccion, [](auto& f) { f.dia = 8; f.hora = 2; }),
+    Con(kLeccion,
+        [](auto& f) {
+            f.dia = 8;
+            f.hora = 2;
+        }),
     Con(kLeccion, [](auto& f) { f.marco = "1"; }),
 };
 const Grupos kGruposAjenos = {
     kEntradaLeccion,
     {"PL1", "V", "4", "10:20", "11:15", "G200", "BAC", "C20", "FQ-ITACA", "", "AULA-2"},
-    Con(kEntradaLeccion, [](auto& e) { e.dia_semana = ""; e.sesion_orden = "2"; e.hora_desde = "08:55"; e.hora_hasta = "09:50"; }),
+    Con(kEntradaLeccion,
+        [](auto& e) {
+            e.dia_semana = "";
+            e.sesion_orden = "2";
+            e.hora_desde = "08:55";
+            e.hora_hasta = "09:50";
+        }),
 };
 
 // Rows as "ASIG|TAREA|DIA|HORA|MARCO|CODGRUPO|PROF|AULA" lines, in UTF-8.
 std::string LineasFilas(const std::vector<FilaSoluc>& filas) {
     std::string texto;
     for (const FilaSoluc& f : filas)
-        texto += f.asig + "|" + f.tarea + "|" + std::to_string(f.dia) + "|" + std::to_string(f.hora) + "|" +
-                 f.marco + "|" + f.codgrupo + "|" + f.prof + "|" + f.aula + "\n";
+        texto += f.asig + "|" + f.tarea + "|" + std::to_string(f.dia) + "|" + std::to_string(f.hora) + "|" + f.marco +
+                 "|" + f.codgrupo + "|" + f.prof + "|" + f.aula + "\n";
     return texto;
 }
 
@@ -293,7 +363,8 @@ TEST_P(SolucionAjena, SeLeeComoLaPropia) {
         ASSERT_EQ(GetParam().escribir(dir, dir / "SOLUC.DBF", &salida), 0) << salida;
     } else {
         // The other engines do not run here: the build made the same table on the Linux side.
-        const std::string hecha = Unir(Unir(PH_BINARIOS, "generados"), std::string("SOLUC-") + GetParam().nombre + ".DBF");
+        const std::string hecha =
+            Unir(Unir(PH_BINARIOS, "generados"), std::string("SOLUC-") + GetParam().nombre + ".DBF");
         std::filesystem::copy_file(RutaNativa(hecha), RutaNativa(dir / "SOLUC.DBF"));
     }
     Lectura r = LeerCarpeta(dir.ruta());
@@ -304,16 +375,14 @@ TEST_P(SolucionAjena, SeLeeComoLaPropia) {
 INSTANTIATE_TEST_SUITE_P(
     Motores, SolucionAjena,
     ::testing::Values(
-        Escritor{"TDbfNivel7",
-                 [](const CarpetaTemporal& dir, const std::string& ruta, std::string* salida) {
-                     EscribirArchivo(dir / "descripcion.txt", DescripcionTDbf(kFilasAjenas));
-                     return Ejecutar({ProgramaConstruido("interop/escribirdbf"), dir / "descripcion.txt", ruta},
-                                     salida);
-                 }},
-        Escritor{"PythonDBaseIII",
-                 [](const CarpetaTemporal& dir, const std::string& ruta, std::string* salida) {
-                     return EscribirConPython(dir, ruta, "db3", salida);
-                 }},
+        Escritor{
+            "TDbfNivel7",
+            [](const CarpetaTemporal& dir, const std::string& ruta, std::string* salida) {
+                EscribirArchivo(dir / "descripcion.txt", DescripcionTDbf(kFilasAjenas));
+                return Ejecutar({ProgramaConstruido("interop/escribirdbf"), dir / "descripcion.txt", ruta}, salida);
+            }},
+        Escritor{"PythonDBaseIII", [](const CarpetaTemporal& dir, const std::string& ruta,
+                                      std::string* salida) { return EscribirConPython(dir, ruta, "db3", salida); }},
         Escritor{"PythonVisualFoxPro",
                  [](const CarpetaTemporal& dir, const std::string& ruta, std::string* salida) {
                      return EscribirConPython(dir, ruta, "vfp", salida);
@@ -323,9 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------
 
 TEST(LetraDia, UnaLetraDeLunesADomingoYNadaFuera) {
-    const std::vector<std::pair<long long, std::string>> casos = {
-        {1, "L"}, {2, "M"}, {3, "X"}, {4, "J"}, {5, "V"}, {6, "S"}, {7, "D"},
-        {0, ""},  {8, ""},  {-1, ""}, {-7, ""}, {100, ""}};
+    const std::vector<std::pair<long long, std::string>> casos = {{1, "L"}, {2, "M"}, {3, "X"}, {4, "J"},
+                                                                  {5, "V"}, {6, "S"}, {7, "D"}, {0, ""},
+                                                                  {8, ""},  {-1, ""}, {-7, ""}, {100, ""}};
     for (const auto& [dia, letra] : casos) EXPECT_EQ(LetraDia(dia), letra) << dia;
 }
 

@@ -27,8 +27,8 @@ public:
     int conDocumento = 0;
     std::vector<std::string> codigosVistos;
 
-    EleccionPlantilla ElegirPlantillaEnDocumento(const DocumentoXml& centro, const std::string& ruta,
-                                                 bool exportacion, const std::string& idioma) override {
+    EleccionPlantilla ElegirPlantillaEnDocumento(const DocumentoXml& centro, const std::string& ruta, bool exportacion,
+                                                 const std::string& idioma) override {
         ++conDocumento;
         codigosVistos = CodigosPlantilla(centro);
         return DialogosGuion::ElegirPlantilla(ruta, exportacion, idioma);

@@ -39,9 +39,18 @@ inline void ProbarDbf(const uint8_t* datos, size_t n, const std::string& carpeta
         for (t.First(); !t.Eof() && filas < 64; t.Next(), ++filas) {
             for (const auto& c : campos) {
                 (void)t.AsString(c.nombre);
-                try { (void)t.AsInteger(c.nombre); } catch (const Error&) {}
-                try { (void)t.AsFloat(c.nombre); } catch (const Error&) {}
-                try { (void)t.AsBoolean(c.nombre); } catch (const Error&) {}
+                try {
+                    (void)t.AsInteger(c.nombre);
+                } catch (const Error&) {
+                }
+                try {
+                    (void)t.AsFloat(c.nombre);
+                } catch (const Error&) {
+                }
+                try {
+                    (void)t.AsBoolean(c.nombre);
+                } catch (const Error&) {
+                }
             }
         }
         if (!campos.empty()) t.Locate(campos[0].nombre, "A");

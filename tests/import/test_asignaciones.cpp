@@ -16,14 +16,28 @@ class Asignaciones : public EtapaPrueba {
 protected:
     void SetUp() override {
         ctx.idioma = "VALENCIÁ";
-        Llenar(TablaGRUPOST(),
-               {{{"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"},
-                 {"CLAVE", "g1a"}, {"CLAVECURSO", "c1"}},
-                {{"ABREV", "2A"}, {"TURNO", "T"}, {"NIVEL", "ESO"}, {"CURSO", "2"}, {"GRUPO", "A"},
-                 {"CLAVE", "g2a"}, {"CLAVECURSO", "c2"}},
-                {{"ABREV", "SIN"}, {"CLAVE", "gsin"}},  // no course link
-                {{"ABREV", "1B"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "B"},
-                 {"CLAVE", "g1b"}, {"CLAVECURSO", "c1"}}});
+        Llenar(TablaGRUPOST(), {{{"ABREV", "1A"},
+                                 {"TURNO", "M"},
+                                 {"NIVEL", "ESO"},
+                                 {"CURSO", "1"},
+                                 {"GRUPO", "A"},
+                                 {"CLAVE", "g1a"},
+                                 {"CLAVECURSO", "c1"}},
+                                {{"ABREV", "2A"},
+                                 {"TURNO", "T"},
+                                 {"NIVEL", "ESO"},
+                                 {"CURSO", "2"},
+                                 {"GRUPO", "A"},
+                                 {"CLAVE", "g2a"},
+                                 {"CLAVECURSO", "c2"}},
+                                {{"ABREV", "SIN"}, {"CLAVE", "gsin"}},  // no course link
+                                {{"ABREV", "1B"},
+                                 {"TURNO", "M"},
+                                 {"NIVEL", "ESO"},
+                                 {"CURSO", "1"},
+                                 {"GRUPO", "B"},
+                                 {"CLAVE", "g1b"},
+                                 {"CLAVECURSO", "c1"}}});
         Llenar(TablaASIGNOMT(), {{{"COD", "MAT"}, {"ABREV_ITACA", "m1"}, {"NOMBRE", "Matemàtiques"}},
                                  {{"COD", "LEN"}, {"ABREV_ITACA", "x9"}, {"NOMBRE", "Lengua"}},
                                  {{"COD", ""}, {"ABREV_ITACA", "vacio"}, {"NOMBRE", "Sense codi"}},
@@ -32,10 +46,10 @@ protected:
         Llenar(TablaASIGT(), {{{"CASIG", "VIEJA"}, {"CLAVECURSO", "c1"}}});
     }
 
-    static std::string Contenido(const std::string& codigo, const std::string& curso,
-                                 const std::string& val = "", const std::string& cas = "") {
-        return "<contenido codigo=\"" + codigo + "\" curso=\"" + curso + "\" nombre_val=\"" + val +
-               "\" nombre_cas=\"" + cas + "\"/>";
+    static std::string Contenido(const std::string& codigo, const std::string& curso, const std::string& val = "",
+                                 const std::string& cas = "") {
+        return "<contenido codigo=\"" + codigo + "\" curso=\"" + curso + "\" nombre_val=\"" + val + "\" nombre_cas=\"" +
+               cas + "\"/>";
     }
     void Contenidos(const std::string& elementos) { Centro("<contenidos>" + elementos + "</contenidos>"); }
 };
@@ -46,10 +60,10 @@ TEST_F(Asignaciones, UnaAsignaturaDaUnaFilaEnteraPorGrupoDeSuCursoEnOrdenDeGrupo
 
     const auto filas = Leer(TablaASIGT());
     ASSERT_EQ(filas.size(), 2u);
-    const Fila esperada{{"CASIG", "MAT"},  {"CPROF", ""},      {"CGRUP", "1A"},       {"CAULA", ""},
-                        {"TURNO", "M"},    {"NIVEL", "ESO"},   {"CURSO", "1"},        {"GRUPO", "A"},
-                        {"HORAS", "4"},    {"SESIONES", "1111"}, {"NCONEX", ""},      {"CLAVE", "g1a"},
-                        {"CLAVECURSO", "c1"}, {"CTAREA", "*479"}, {"ASIG_ITACA", "m1"}};
+    const Fila esperada{{"CASIG", "MAT"},     {"CPROF", ""},        {"CGRUP", "1A"},     {"CAULA", ""},
+                        {"TURNO", "M"},       {"NIVEL", "ESO"},     {"CURSO", "1"},      {"GRUPO", "A"},
+                        {"HORAS", "4"},       {"SESIONES", "1111"}, {"NCONEX", ""},      {"CLAVE", "g1a"},
+                        {"CLAVECURSO", "c1"}, {"CTAREA", "*479"},   {"ASIG_ITACA", "m1"}};
     EXPECT_EQ(filas[0], esperada);
     Fila segunda = esperada;
     segunda["CGRUP"] = "1B";
@@ -115,22 +129,22 @@ TEST_P(BusquedaCodigo, HallaElCodigoDeSesionix) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, BusquedaCodigo,
-    ::testing::Values(
-        CasoCodigo{"PorCodigo", "VALENCIÁ", "m1", "Lengua", "Lengua", "MAT", "m1"},
-        CasoCodigo{"PorCodigoSeaCualSeaElIdioma", "INGLÉS", "m1", "", "", "MAT", "m1"},
-        CasoCodigo{"CodigoRecortado", "VALENCIÁ", "  m1 ", "", "", "MAT", "m1"},
-        CasoCodigo{"CodigoDistingueMayusculas", "INGLÉS", "M1", "", "", "", ""},
-        CasoCodigo{"NombreCastellano", "CASTELLANO", "zz", "", "Lengua", "LEN", "zz"},
-        CasoCodigo{"CastellanoNuncaPruebaValenciano", "CASTELLANO", "zz", "Lengua", "Otra", "", ""},
-        CasoCodigo{"NombreValenciano", "VALENCIÁ", "zz", "Lengua", "", "LEN", "zz"},
-        CasoCodigo{"ValencianoNuncaPruebaCastellano", "VALENCIÁ", "zz", "Otra", "Lengua", "", ""},
-        CasoCodigo{"OtroIdiomaNoPruebaNingunNombre", "valencià", "zz", "Lengua", "Lengua", "", ""},
-        CasoCodigo{"NombreRecortado", "VALENCIÁ", "zz", "  Lengua ", "", "LEN", "zz"},
-        CasoCodigo{"NombreDistingueMayusculas", "VALENCIÁ", "zz", "lengua", "", "", ""},
-        CasoCodigo{"NombreDistingueEspaciosInteriores", "CASTELLANO", "zz", "", "Len gua", "", ""},
-        CasoCodigo{"NombreNoAscii", "VALENCIÁ", "zz", "Història", "", "HIS", "zz"},
-        CasoCodigo{"CodigoVacioHalladoCuentaComoNoHallado", "VALENCIÁ", "vacio", "Lengua", "", "LEN", "vacio"},
-        CasoCodigo{"CodigoVacioYSinNombre", "VALENCIÁ", "vacio", "Nada", "", "", ""}),
+    ::testing::Values(CasoCodigo{"PorCodigo", "VALENCIÁ", "m1", "Lengua", "Lengua", "MAT", "m1"},
+                      CasoCodigo{"PorCodigoSeaCualSeaElIdioma", "INGLÉS", "m1", "", "", "MAT", "m1"},
+                      CasoCodigo{"CodigoRecortado", "VALENCIÁ", "  m1 ", "", "", "MAT", "m1"},
+                      CasoCodigo{"CodigoDistingueMayusculas", "INGLÉS", "M1", "", "", "", ""},
+                      CasoCodigo{"NombreCastellano", "CASTELLANO", "zz", "", "Lengua", "LEN", "zz"},
+                      CasoCodigo{"CastellanoNuncaPruebaValenciano", "CASTELLANO", "zz", "Lengua", "Otra", "", ""},
+                      CasoCodigo{"NombreValenciano", "VALENCIÁ", "zz", "Lengua", "", "LEN", "zz"},
+                      CasoCodigo{"ValencianoNuncaPruebaCastellano", "VALENCIÁ", "zz", "Otra", "Lengua", "", ""},
+                      CasoCodigo{"OtroIdiomaNoPruebaNingunNombre", "valencià", "zz", "Lengua", "Lengua", "", ""},
+                      CasoCodigo{"NombreRecortado", "VALENCIÁ", "zz", "  Lengua ", "", "LEN", "zz"},
+                      CasoCodigo{"NombreDistingueMayusculas", "VALENCIÁ", "zz", "lengua", "", "", ""},
+                      CasoCodigo{"NombreDistingueEspaciosInteriores", "CASTELLANO", "zz", "", "Len gua", "", ""},
+                      CasoCodigo{"NombreNoAscii", "VALENCIÁ", "zz", "Història", "", "HIS", "zz"},
+                      CasoCodigo{"CodigoVacioHalladoCuentaComoNoHallado", "VALENCIÁ", "vacio", "Lengua", "", "LEN",
+                                 "vacio"},
+                      CasoCodigo{"CodigoVacioYSinNombre", "VALENCIÁ", "vacio", "Nada", "", "", ""}),
     [](const ::testing::TestParamInfo<CasoCodigo>& i) { return std::string(i.param.nombre); });
 
 TEST(AsignacionesSinAtributos, AtributosQueFaltanSeLeenVacios) {

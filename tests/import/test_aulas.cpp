@@ -39,13 +39,14 @@ TEST_P(CodigosAula, ABREV) {
     EXPECT_EQ(Columna(filas, "ABREV"), GetParam().abrevs);
 }
 
-std::vector<Atributos> Copias(const std::string& codigo, int n) { return std::vector<Atributos>(size_t(n), Aula(codigo)); }
+std::vector<Atributos> Copias(const std::string& codigo, int n) {
+    return std::vector<Atributos>(size_t(n), Aula(codigo));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CodigosAula,
     ::testing::Values(
-        CasoAulas{"SeccionVacia", {}, {}},
-        CasoAulas{"UnaSolaAula", {Aula("A12")}, {"A12"}},
+        CasoAulas{"SeccionVacia", {}, {}}, CasoAulas{"UnaSolaAula", {Aula("A12")}, {"A12"}},
         CasoAulas{"RepetidasNumeradas", Copias("A12", 3), {"A12", "A121", "A122"}},
         CasoAulas{"SinDistinguirMayusculas", {Aula("a12"), Aula("A12"), Aula("a12")}, {"a12", "A121", "a122"}},
         CasoAulas{"NumeroYaDadoSeSalta", {Aula("A121"), Aula("A12"), Aula("A12")}, {"A121", "A12", "A122"}},
@@ -62,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAulas{"LargoNumeradoSaltaLosDados",
                   {Aula("ABCDEFGH1"), Aula("ABCDEFGHIJK"), Aula("abcdefghXYZ")},
                   {"ABCDEFGH1", "ABCDEFGH2", "abcdefgh3"}},
-        CasoAulas{"NumeroDeTresCifrasCortaLaBase",
-                  Copias("ABCDEFGHIJK", 101),
+        CasoAulas{"NumeroDeTresCifrasCortaLaBase", Copias("ABCDEFGHIJK", 101),
                   [] {
                       std::vector<std::string> v;
                       for (int k = 1; k <= 99; ++k) v.push_back("ABCDEFGH" + std::to_string(k));
@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Aulas, FilasDeAULAT) {
     const std::string nombre85 = Repetir("Sala ", 17);
-    const auto filas = Ejecutar({Aula(" A12 ", " Aula 12 "), Aula("", "Laboratori"),
-                                 Aula("AULA-DE-MUSICA-PLANTA-2", nombre85)});
+    const auto filas =
+        Ejecutar({Aula(" A12 ", " Aula 12 "), Aula("", "Laboratori"), Aula("AULA-DE-MUSICA-PLANTA-2", nombre85)});
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_EQ(filas[0].at("ABREV"), "A12");
     EXPECT_EQ(filas[0].at("NOMBRE"), "Aula 12");
@@ -93,7 +93,8 @@ TEST_F(Aulas, FilasDeAULAT) {
 TEST_F(Aulas, MuchasAulasConCodigosLargosQuedanUnicas) {
     // Codes that all share their first 8 characters, also in another letter case.
     std::vector<Atributos> aulas;
-    for (int i = 0; i < 1500; ++i) aulas.push_back(Aula((i % 2 ? "LABORATORI-" : "laboratori-") + std::to_string(i % 5)));
+    for (int i = 0; i < 1500; ++i)
+        aulas.push_back(Aula((i % 2 ? "LABORATORI-" : "laboratori-") + std::to_string(i % 5)));
     const auto abrevs = Columna(Ejecutar(aulas), "ABREV");
     ASSERT_EQ(abrevs.size(), 1500u);
     std::set<std::string> vistos;

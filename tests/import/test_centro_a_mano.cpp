@@ -140,8 +140,7 @@ const std::vector<TablaEsperada>& Esperadas() {
          {{"1ES", "M", "ESO", "1", "C1ESO", "1ESO"}, {"1BA", "M", "BACH", "1", "C1BAC", "1BACH"}}},
         // The tutor is the second one, Lola. 1BACA has classes only in PL2: removed.
         {"GRUPOST",
-         {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "DESCRIP", "MARCO", "CLAVE", "CLAVECURSO", "ENSENANZA",
-          "TUTOR"},
+         {"ABREV", "TURNO", "NIVEL", "CURSO", "GRUPO", "DESCRIP", "MARCO", "CLAVE", "CLAVECURSO", "ENSENANZA", "TUTOR"},
          {{"1ESOA", "M", "ESO", "1", "A", "1r ESO A", "0", "1ESOA", "C1ESO", "ESO", "PGL1"}}},
         // MAT occurs in courses of two levels of the same year: its level is blanked, its
         // year kept, its first name kept. The occupation named "Història" is dropped; the

@@ -12,7 +12,9 @@ namespace {
 
 Atributos Contenido(const std::string& codigo, const std::string& curso, const std::string& nombre_val,
                     const std::string& nombre_cas = "") {
-    return {{"codigo", codigo}, {"curso", curso}, {"nombre_val", nombre_val},
+    return {{"codigo", codigo},
+            {"curso", curso},
+            {"nombre_val", nombre_val},
             {"nombre_cas", nombre_cas.empty() ? nombre_val + " (cas)" : nombre_cas}};
 }
 
@@ -60,8 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoContenidos{"SeccionVacia", {}, {}},
         CasoContenidos{"UnSoloContenido",
                        {Contenido(" MAT ", " C1 ", " Matemàtiques ")},
-                       {{{"COD", "MAT"}, {"CODLARGO", "M"}, {"NOMBRE", "Matemàtiques"}, {"MATERIA", ""},
-                         {"CODTAREA", ""}, {"ESTAREA", "F"}, {"DENIVEL", "ESO"}, {"DECURSO", "1"},
+                       {{{"COD", "MAT"},
+                         {"CODLARGO", "M"},
+                         {"NOMBRE", "Matemàtiques"},
+                         {"MATERIA", ""},
+                         {"CODTAREA", ""},
+                         {"ESTAREA", "F"},
+                         {"DENIVEL", "ESO"},
+                         {"DECURSO", "1"},
                          {"ABREV_ITACA", "MAT"}}}},
         CasoContenidos{"MismoCodigoMismoNivelYCurso",
                        // C1 is found first in CURSOST (ESO, 1), as C1b.
@@ -79,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoContenidos{"PrimerCursoDesconocidoQuedaVacio",
                        {Contenido("MAT", "X", "Mates"), Contenido("MAT", "C1", "Mates")},
                        {{{"DENIVEL", ""}, {"DECURSO", ""}}}},
-        CasoContenidos{"MismoCodigoOtroNombreGuardaElPrimero",
-                       {Contenido("MAT", "C1", "Mates"), Contenido("FIS", "C1", "Física"),
-                        Contenido("MAT", "C1", "Matemàtiques")},
-                       {{{"COD", "MAT"}, {"NOMBRE", "Mates"}}, {{"COD", "FIS"}, {"NOMBRE", "Física"}}}},
+        CasoContenidos{
+            "MismoCodigoOtroNombreGuardaElPrimero",
+            {Contenido("MAT", "C1", "Mates"), Contenido("FIS", "C1", "Física"), Contenido("MAT", "C1", "Matemàtiques")},
+            {{{"COD", "MAT"}, {"NOMBRE", "Mates"}}, {{"COD", "FIS"}, {"NOMBRE", "Física"}}}},
         CasoContenidos{"CodigosQueSoloDifierenEnMayusculasSonDistintos",
                        {Contenido("mat", "C1", "a"), Contenido("MAT", "C2", "b")},
                        {{{"COD", "mat"}, {"DECURSO", "1"}}, {{"COD", "MAT"}, {"DECURSO", "2"}}}},
@@ -96,8 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {Contenido("ABCDEFGHIJKL", "C1", "Primer"), Contenido("ABCDEFGHXYKL", "C1", "Segon"),
                         Contenido("ABCDEFGHZZKL", "C2", "Tercer"), Contenido("ABCDEFGHXYKL", "B1", "Segon bis")},
                        {{{"COD", "ABCDEFGHKL"}, {"NOMBRE", "Primer"}, {"DENIVEL", "ESO"}},
-                        {{"COD", "ABCDEFGHK1"}, {"NOMBRE", "Segon"}, {"ABREV_ITACA", "ABCDEFGHXYKL"},
-                         {"DENIVEL", ""}, {"DECURSO", "1"}},
+                        {{"COD", "ABCDEFGHK1"},
+                         {"NOMBRE", "Segon"},
+                         {"ABREV_ITACA", "ABCDEFGHXYKL"},
+                         {"DENIVEL", ""},
+                         {"DECURSO", "1"}},
                         {{"COD", "ABCDEFGHK2"}, {"NOMBRE", "Tercer"}, {"DECURSO", "2"}}}},
         CasoContenidos{"CodigoLibreSaltaLosDados",
                        {Contenido("ABCDEFGHK1", "C1", "a"), Contenido("ABCDEFGHKL", "C1", "b"),
@@ -108,8 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {Contenido("ABCDEFGHIJKL", "C1", "a"), Contenido("ABCDEFGHXXKL", "C1", "b"),
                         Contenido("ABCDEFGHIJKM", "C1", "c"), Contenido("ABCDEFGHXXKM", "C1", "d"),
                         Contenido("ZBCDEFGHIJKL", "C1", "e"), Contenido("ZBCDEFGHXXKL", "C1", "f")},
-                       {{{"COD", "ABCDEFGHKL"}}, {{"COD", "ABCDEFGHK1"}}, {{"COD", "ABCDEFGHKM"}},
-                        {{"COD", "ABCDEFGHK2"}}, {{"COD", "ZBCDEFGHKL"}}, {{"COD", "ZBCDEFGHK1"}}}},
+                       {{{"COD", "ABCDEFGHKL"}},
+                        {{"COD", "ABCDEFGHK1"}},
+                        {{"COD", "ABCDEFGHKM"}},
+                        {{"COD", "ABCDEFGHK2"}},
+                        {{"COD", "ZBCDEFGHKL"}},
+                        {{"COD", "ZBCDEFGHK1"}}}},
         CasoContenidos{"CodigoItacaDeMasDeVeinte",
                        // Stored cut to 20: a later occurrence finds no row to update.
                        {Contenido("ABCDEFGHIJKLMNOPQRSTUVWXY", "C1", "Llarg"),
@@ -144,17 +159,14 @@ TEST_P(CodigoLargo, DelNombre) {
     EXPECT_EQ(filas[0].at("NOMBRE"), GetParam().nombre);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CodigoLargo,
-    ::testing::Values(CasoCodigoLargo{"Lengua Castellana y Literatura", "LCL"},
-                      CasoCodigoLargo{"Ciencias de la Naturaleza", "CN"},
-                      CasoCodigoLargo{"Música", "MúSICA"},
-                      CasoCodigoLargo{"Matemàtiques", "M"},
-                      CasoCodigoLargo{"Informàtica", "INFORMàTIC"},   // 11 characters: the first 10
-                      CasoCodigoLargo{"Informatica", "INFORMATIC"},
-                      CasoCodigoLargo{"Taller de TIC", "TT"},
-                      CasoCodigoLargo{"Tutoria", "TUTORIA"},
-                      CasoCodigoLargo{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Casos, CodigoLargo,
+                         ::testing::Values(CasoCodigoLargo{"Lengua Castellana y Literatura", "LCL"},
+                                           CasoCodigoLargo{"Ciencias de la Naturaleza", "CN"},
+                                           CasoCodigoLargo{"Música", "MúSICA"}, CasoCodigoLargo{"Matemàtiques", "M"},
+                                           CasoCodigoLargo{"Informàtica", "INFORMàTIC"},  // 11 characters: the first 10
+                                           CasoCodigoLargo{"Informatica", "INFORMATIC"},
+                                           CasoCodigoLargo{"Taller de TIC", "TT"},
+                                           CasoCodigoLargo{"Tutoria", "TUTORIA"}, CasoCodigoLargo{"", ""}));
 
 // --- Language ----------------------------------------------------------------------------
 

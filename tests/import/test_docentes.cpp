@@ -10,15 +10,24 @@ using namespace ph::prueba;
 namespace {
 
 // A teacher with the usual attributes; extra ones replace or add.
-Atributos Docente(const std::string& ap1, const std::string& ap2, const std::string& nom,
-                  const std::string& dni, Atributos extra = {}) {
-    Atributos a{{"apellido1", ap1}, {"apellido2", ap2}, {"nombre", nom}, {"tipo_docente", "D"},
-                {"fecha_ingreso", "01/09/2010"}, {"documento", dni}, {"ensenanza", "ESO"},
-                {"email1", dni + "@gva.es"}, {"email2", "otro@gva.es"}};
+Atributos Docente(const std::string& ap1, const std::string& ap2, const std::string& nom, const std::string& dni,
+                  Atributos extra = {}) {
+    Atributos a{{"apellido1", ap1},
+                {"apellido2", ap2},
+                {"nombre", nom},
+                {"tipo_docente", "D"},
+                {"fecha_ingreso", "01/09/2010"},
+                {"documento", dni},
+                {"ensenanza", "ESO"},
+                {"email1", dni + "@gva.es"},
+                {"email2", "otro@gva.es"}};
     for (auto& [n, v] : extra) {
         bool puesto = false;
         for (auto& p : a)
-            if (p.first == n) { p.second = v; puesto = true; }
+            if (p.first == n) {
+                p.second = v;
+                puesto = true;
+            }
         if (!puesto) a.emplace_back(n, v);
     }
     return a;
@@ -53,9 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDocentes{"SeccionVacia", {}, {}},
         CasoDocentes{"UnSoloDocente",
                      {Docente("García", "López", "Pere", "111A")},
-                     {{{"ABREV", "GLP"}, {"NOMBRE", "García López, Pere"}, {"DNI", "111A"},
-                       {"F_TOMAPOS", "01/09/2010"}, {"ENSENANZA", "ESO"}, {"EMAIL", "111A@gva.es"},
-                       {"DEPART", ""}, {"X_EMPLEADO", ""}}}},
+                     {{{"ABREV", "GLP"},
+                       {"NOMBRE", "García López, Pere"},
+                       {"DNI", "111A"},
+                       {"F_TOMAPOS", "01/09/2010"},
+                       {"ENSENANZA", "ESO"},
+                       {"EMAIL", "111A@gva.es"},
+                       {"DEPART", ""},
+                       {"X_EMPLEADO", ""}}}},
         CasoDocentes{"IgualesInicialesNumeradas",
                      {Docente("García", "López", "Pere", "1"), Docente("Gil", "Lara", "Pau", "2"),
                       Docente("Gómez", "Luna", "Pilar", "3"), Docente("Sanz", "Ruiz", "Ana", "4")},
@@ -71,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{"ABREV", "GL1"}}, {{"ABREV", "GL"}}, {{"ABREV", "GL2"}}, {{"ABREV", "GL3"}}}},
         CasoDocentes{"SinSegundoApellido",
                      {Docente("García", "", "Pere", "1"), Docente("Ruiz", " ", "Ana", "2")},
-                     {{{"ABREV", "GP"}, {"NOMBRE", "García , Pere"}},
-                      {{"ABREV", "RA"}, {"NOMBRE", "Ruiz , Ana"}}}},
+                     {{{"ABREV", "GP"}, {"NOMBRE", "García , Pere"}}, {{"ABREV", "RA"}, {"NOMBRE", "Ruiz , Ana"}}}},
         CasoDocentes{"FechaSoloParaTipoD",
                      {Docente("A", "B", "C", "1", {{"tipo_docente", "d"}}),
                       Docente("A", "B", "C", "2", {{"tipo_docente", " D "}}),
@@ -110,8 +123,8 @@ TEST_F(DocentesTabla, SinSeccionQuedaVaciaConSusCampos) {
     EXPECT_EQ(t.RecordCount(), 0);
     std::vector<std::string> nombres;
     for (const DefCampo& c : t.Campos()) nombres.push_back(c.nombre);
-    EXPECT_EQ(nombres, (std::vector<std::string>{"ABREV", "NOMBRE", "DEPART", "EMAIL", "DNI", "X_EMPLEADO",
-                                                 "F_TOMAPOS", "ENSENANZA"}));
+    EXPECT_EQ(nombres, (std::vector<std::string>{"ABREV", "NOMBRE", "DEPART", "EMAIL", "DNI", "X_EMPLEADO", "F_TOMAPOS",
+                                                 "ENSENANZA"}));
 }
 
 TEST_F(DocentesTabla, SustituyeLaTablaAnteriorYBorraSuIndice) {

@@ -131,8 +131,8 @@ struct AccesoAnterior {
 // files in it and deleting it.
 bool DenegarEscritura(const std::string& ruta, AccesoAnterior* anterior) {
     std::wstring w = RutaNativa(ruta).wstring();
-    if (GetNamedSecurityInfoW(w.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                              &anterior->lista, nullptr, &anterior->descriptor) != ERROR_SUCCESS)
+    if (GetNamedSecurityInfoW(w.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &anterior->lista,
+                              nullptr, &anterior->descriptor) != ERROR_SUCCESS)
         return false;
     EXPLICIT_ACCESSW negar{};
     wchar_t todos[] = L"EVERYONE";
@@ -141,8 +141,8 @@ bool DenegarEscritura(const std::string& ruta, AccesoAnterior* anterior) {
                                  DENY_ACCESS, NO_INHERITANCE);
     PACL nueva = nullptr;
     if (SetEntriesInAclW(1, &negar, anterior->lista, &nueva) != ERROR_SUCCESS) return false;
-    const bool ok = SetNamedSecurityInfoW(w.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                          nueva, nullptr) == ERROR_SUCCESS;
+    const bool ok = SetNamedSecurityInfoW(w.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nueva,
+                                          nullptr) == ERROR_SUCCESS;
     LocalFree(nueva);
     return ok;
 }
@@ -193,8 +193,9 @@ struct Escenario {
         limiteArchivo = bytes;
         if (!kHayLimiteArchivo) {
             omitir = true;
-            motivoOmision = "Windows no limita el tamaño de los archivos de un proceso, y un disco lleno de "
-                            "verdad no cabe en una prueba";
+            motivoOmision =
+                "Windows no limita el tamaño de los archivos de un proceso, y un disco lleno de "
+                "verdad no cabe en una prueba";
         }
     }
     std::string Tabla(const std::string& nombre) const { return stemp / (nombre + ".DBF"); }
@@ -227,7 +228,8 @@ struct Escenario {
             if (r == dir) continue;
             const std::wstring w = RutaNativa(r).wstring();
             SetFileAttributesW(w.c_str(), GetFileAttributesW(w.c_str()) | FILE_ATTRIBUTE_READONLY);
-            deshacer.push_back([w] { SetFileAttributesW(w.c_str(), GetFileAttributesW(w.c_str()) & ~FILE_ATTRIBUTE_READONLY); });
+            deshacer.push_back(
+                [w] { SetFileAttributesW(w.c_str(), GetFileAttributesW(w.c_str()) & ~FILE_ATTRIBUTE_READONLY); });
         }
         const char* medio = "ni la lista de acceso ni el atributo de solo lectura la protegen";
 #else
@@ -275,52 +277,90 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 const std::vector<Caso>& Casos() {
     static const std::vector<Caso> casos = {
         // --- the centre file is not a centre file -----------------------------------------
-        {"ArchivoVacio", Orden::Importar, [](Escenario& e) { e.Centro(""); }, "", 1,
-         {"@centro", "no es un archivo XML válido"}, {}},
-        {"ArchivoBinario", Orden::Importar,
+        {"ArchivoVacio",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(""); },
+         "",
+         1,
+         {"@centro", "no es un archivo XML válido"},
+         {}},
+        {"ArchivoBinario",
+         Orden::Importar,
          [](Escenario& e) {
              std::string bytes = "\x89PNG\r\n\x1A\n";
              for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xFF);
              e.Centro(bytes);
          },
-         "", 1, {"@centro", "no es un archivo XML válido"}, {}},
-        {"XmlCortado", Orden::Importar, [](Escenario& e) { e.Centro(Ejemplo().substr(0, Ejemplo().size() / 2)); }, "",
-         1, {"@centro", "no es un archivo XML válido"}, {}},
-        {"OtraRaiz", Orden::Importar,
+         "",
+         1,
+         {"@centro", "no es un archivo XML válido"},
+         {}},
+        {"XmlCortado",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(Ejemplo().substr(0, Ejemplo().size() / 2)); },
+         "",
+         1,
+         {"@centro", "no es un archivo XML válido"},
+         {}},
+        {"OtraRaiz",
+         Orden::Importar,
          [](Escenario& e) {
              e.Centro(Reemplazar(Reemplazar(Ejemplo(), "<centro ", "<escuela "), "</centro>", "</escuela>"));
          },
-         "", 1, {"@centro", "no es un archivo de centro de ITACA"}, {}},
-        {"CodificacionDesconocida", Orden::Importar,
+         "",
+         1,
+         {"@centro", "no es un archivo de centro de ITACA"},
+         {}},
+        {"CodificacionDesconocida",
+         Orden::Importar,
          [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "encoding=\"ISO-8859-1\"", "encoding=\"X-KLINGON-9\"")); },
-         "", 1, {"@centro", "X-KLINGON-9"}, {}},
-        {"CentroEsUnaCarpeta", Orden::Importar,
+         "",
+         1,
+         {"@centro", "X-KLINGON-9"},
+         {}},
+        {"CentroEsUnaCarpeta",
+         Orden::Importar,
          [](Escenario& e) {
              fs::remove(RutaNativa(e.centro));
              fs::create_directory(RutaNativa(e.centro));
          },
-         "", 1,
-         {"@centro", "es una carpeta"}, {}},
-        {"CentroEsUnaTuberia", Orden::Importar,
+         "",
+         1,
+         {"@centro", "es una carpeta"},
+         {}},
+        {"CentroEsUnaTuberia",
+         Orden::Importar,
          [](Escenario& e) {
              fs::remove(e.centro);
              e.Tuberia(e.centro);
          },
-         "", 1, {"@centro", "no es un archivo normal"}, {}},
-        {"CaracterDeControlLiteral", Orden::Importar,
-         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "nombre=\"", "nombre=\"\x01")); }, "", 1,
-         {"@centro", "no es un archivo XML válido"}, {}},
+         "",
+         1,
+         {"@centro", "no es un archivo normal"},
+         {}},
+        {"CaracterDeControlLiteral",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "nombre=\"", "nombre=\"\x01")); },
+         "",
+         1,
+         {"@centro", "no es un archivo XML válido"},
+         {}},
 
         // --- entities: no file is read, no expansion blows up --------------------------------
-        {"EntidadExternaEnUnAtributo", Orden::Importar,
+        {"EntidadExternaEnUnAtributo",
+         Orden::Importar,
          [](Escenario& e) {
              EscribirArchivo(e.entrada / "secreto.txt", kSecreto);
              e.Centro(CentroPequeno(Docente("&secreto;", "b", "c", "1A") + Docente("a", "b", "c", "2B"),
-                                    "<!DOCTYPE centro [<!ENTITY secreto SYSTEM \"" + UriDeArchivo(e.entrada / "secreto.txt") +
-                                        "\">]>\n"));
+                                    "<!DOCTYPE centro [<!ENTITY secreto SYSTEM \"" +
+                                        UriDeArchivo(e.entrada / "secreto.txt") + "\">]>\n"));
          },
-         "", 1, {"@centro", "no es un archivo XML válido"}, {}},
-        {"EntidadesExternasQueNoSeLeen", Orden::Importar,
+         "",
+         1,
+         {"@centro", "no es un archivo XML válido"},
+         {}},
+        {"EntidadesExternasQueNoSeLeen",
+         Orden::Importar,
          [](Escenario& e) {
              // An external DTD, a parameter entity and an entity in element content: the file
              // is read without any of them.
@@ -333,34 +373,61 @@ const std::vector<Caso>& Casos() {
                                     "<!DOCTYPE centro SYSTEM \"" + dtd + "\" [<!ENTITY % p SYSTEM \"" + dtd +
                                         "\"> %p; <!ENTITY secreto SYSTEM \"" + txt + "\">]>\n"));
          },
-         "--conservar-sin-clases", 0, {"Proceso finalizado"},
+         "--conservar-sin-clases",
+         0,
+         {"Proceso finalizado"},
          [](const Escenario& e) {
              for (const auto& [nombre, bytes] : ContenidoDe(e.stemp.ruta()))
                  EXPECT_EQ(bytes.find(kSecreto), std::string::npos) << nombre;
              EXPECT_EQ(Columna(e.stemp.ruta(), "PROFT", "DNI"), (std::vector<std::string>{"1A", "", "2B"}));
          }},
-        {"MilMillonesDeRisas", Orden::Importar, [](Escenario& e) { e.Centro(MilMillonesDeRisas()); }, "", 1,
-         {"@centro"}, {}},
-        {"ExpansionCuadratica", Orden::Importar, [](Escenario& e) { e.Centro(ExpansionCuadratica()); }, "", 1,
-         {"@centro"}, {}},
+        {"MilMillonesDeRisas",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(MilMillonesDeRisas()); },
+         "",
+         1,
+         {"@centro"},
+         {}},
+        {"ExpansionCuadratica",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(ExpansionCuadratica()); },
+         "",
+         1,
+         {"@centro"},
+         {}},
 
         // --- odd values -------------------------------------------------------------------------
-        {"SinNingunAtributo", Orden::Importar, [](Escenario& e) { e.Centro(SinAtributos(Ejemplo())); },
-         "--conservar-sin-clases", 0, {"Proceso finalizado"},
+        {"SinNingunAtributo",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(SinAtributos(Ejemplo())); },
+         "--conservar-sin-clases",
+         0,
+         {"Proceso finalizado"},
          [](const Escenario& e) {
              // One teacher row per docente element, all with the empty code of empty names.
              EXPECT_EQ(LeerTabla(e.stemp.ruta(), "PROFT").size(), 43u);
              EXPECT_EQ(LeerTabla(e.stemp.ruta(), "DIASHORAST").size(), 0u);
          }},
-        {"HoraSinCeroDelante", Orden::Importar,
-         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_desde=\"08:00\"", "hora_desde=\"8:00\"")); }, "", 3,
-         {"DIASHORAST.DBF", "8:00"}, {}},
-        {"HoraQueNoEsUnNumero", Orden::Importar,
-         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_desde=\"08:00\"", "hora_desde=\"xx:yy\"")); }, "",
-         3, {"DIASHORAST.DBF", "xx:yy"}, {}},
-        {"HoraFueraDeRango", Orden::Importar,
-         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_hasta=\"08:55\"", "hora_hasta=\"25:99\"")); }, "",
-         0, {"Proceso finalizado"},
+        {"HoraSinCeroDelante",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_desde=\"08:00\"", "hora_desde=\"8:00\"")); },
+         "",
+         3,
+         {"DIASHORAST.DBF", "8:00"},
+         {}},
+        {"HoraQueNoEsUnNumero",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_desde=\"08:00\"", "hora_desde=\"xx:yy\"")); },
+         "",
+         3,
+         {"DIASHORAST.DBF", "xx:yy"},
+         {}},
+        {"HoraFueraDeRango",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "hora_hasta=\"08:55\"", "hora_hasta=\"25:99\"")); },
+         "",
+         0,
+         {"Proceso finalizado"},
          [](const Escenario& e) {
              // Times are not checked: the frame carries the value as given.
              const auto filas = LeerTabla(e.stemp.ruta(), "DIASHORAST");
@@ -368,10 +435,15 @@ const std::vector<Caso>& Casos() {
              EXPECT_EQ(filas[0].at("HORAHASTA"), "25:99");
              EXPECT_EQ(filas[0].at("TEXTOHOR"), "1-08:00-25:99");
          }},
-        {"OrdenDeTresCifras", Orden::Importar,
-         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "sesion_orden=\"1\" ", "sesion_orden=\"100\" ")); }, "", 3,
-         {"DIASHORAST.DBF", "100 de"}, {}},
-        {"ValoresDeDiezMilCaracteres", Orden::Importar,
+        {"OrdenDeTresCifras",
+         Orden::Importar,
+         [](Escenario& e) { e.Centro(Reemplazar(Ejemplo(), "sesion_orden=\"1\" ", "sesion_orden=\"100\" ")); },
+         "",
+         3,
+         {"DIASHORAST.DBF", "100 de"},
+         {}},
+        {"ValoresDeDiezMilCaracteres",
+         Orden::Importar,
          [](Escenario& e) {
              std::string xml = Ejemplo();
              for (const char* atributo : {"nombre=\"", "apellido1=\"", "apellido2=\"", "email1=\"", "denominacion=\"",
@@ -379,28 +451,36 @@ const std::vector<Caso>& Casos() {
                  xml = Reemplazar(xml, atributo, atributo + std::string(10000, 'x'), Reemplazo::Todas);
              e.Centro(xml);
          },
-         "--conservar-sin-clases", 0, {"Proceso finalizado"},
+         "--conservar-sin-clases",
+         0,
+         {"Proceso finalizado"},
          [](const Escenario& e) {
              // Cut to the field's width.
              for (const std::string& nombre : Columna(e.stemp.ruta(), "PROFT", "NOMBRE"))
                  EXPECT_EQ(nombre, std::string(80, 'x'));
          }},
-        {"CaracteresDeControlEnNombres", Orden::Importar,
+        {"CaracteresDeControlEnNombres",
+         Orden::Importar,
          [](Escenario& e) {
              e.Centro(CentroPequeno(Docente("Fe&#9;rrer", "&#13;Puig", "Jo&#10;an", "1A") +
                                     Docente("Martí", "Soler", "Empar&#127;&#128;", "2B")));
          },
-         "--conservar-sin-clases", 0, {"Proceso finalizado"},
+         "--conservar-sin-clases",
+         0,
+         {"Proceso finalizado"},
          [](const Escenario& e) {
              // Kept as they come; the blanks at either end go, a tab or line break stays.
              EXPECT_EQ(Columna(e.stemp.ruta(), "PROFT", "NOMBRE"),
                        (std::vector<std::string>{"Fe\trrer \rPuig, Jo\nan", "Martí Soler, Empar\x7F?"}));
          }},
-        {"CaracteresFueraDeWindows1252", Orden::Importar,
+        {"CaracteresFueraDeWindows1252",
+         Orden::Importar,
          [](Escenario& e) {
              e.Centro(CentroPequeno(Docente("Łukasz", "李", "😀 €", "1A") + Docente("Ñúñez", "Ωmega", "Zoë", "2B")));
          },
-         "--conservar-sin-clases", 0, {"Proceso finalizado"},
+         "--conservar-sin-clases",
+         0,
+         {"Proceso finalizado"},
          [](const Escenario& e) {
              EXPECT_EQ(Columna(e.stemp.ruta(), "PROFT", "NOMBRE"),
                        (std::vector<std::string>{"?ukasz ?, ? €", "Ñúñez ?mega, Zoë"}));
@@ -410,33 +490,65 @@ const std::vector<Caso>& Casos() {
          }},
 
         // --- the exchange folder -------------------------------------------------------------
-        {"TablaBloqueadaPorOtroProceso", Orden::Importar,
-         [](Escenario& e) { e.Bloquear(e.Tabla("PROFT"), Retencion::Compartida); }, "", 3, {"@stemp/PROFT.DBF", "en uso"}, {}},
-        {"TablaDeTrabajoEsUnaTuberia", Orden::Importar,
+        {"TablaBloqueadaPorOtroProceso",
+         Orden::Importar,
+         [](Escenario& e) { e.Bloquear(e.Tabla("PROFT"), Retencion::Compartida); },
+         "",
+         3,
+         {"@stemp/PROFT.DBF", "en uso"},
+         {}},
+        {"TablaDeTrabajoEsUnaTuberia",
+         Orden::Importar,
          [](Escenario& e) {
              fs::remove(e.Tabla("PROFT"));
              e.Tuberia(e.Tabla("PROFT"));
          },
-         "", 3, {"@stemp/PROFT.DBF"}, {}},
-        {"CarpetaDeIntercambioInexistente", Orden::Importar,
-         [](Escenario& e) { e.carpeta = e.entrada / "no-existe"; }, "", 1, {"@entrada/no-existe"},
+         "",
+         3,
+         {"@stemp/PROFT.DBF"},
+         {}},
+        {"CarpetaDeIntercambioInexistente",
+         Orden::Importar,
+         [](Escenario& e) { e.carpeta = e.entrada / "no-existe"; },
+         "",
+         1,
+         {"@entrada/no-existe"},
          [](const Escenario& e) { EXPECT_FALSE(fs::exists(e.entrada / "no-existe")); }},
-        {"CarpetaDeIntercambioBajoUnArchivo", Orden::Importar,
+        {"CarpetaDeIntercambioBajoUnArchivo",
+         Orden::Importar,
          [](Escenario& e) {
              EscribirArchivo(e.entrada / "archivo", "no es una carpeta");
              e.carpeta = e.entrada / "archivo/STEMP";
          },
-         "", 1, {"@entrada/archivo/STEMP"}, {}},
-        {"CarpetaDeIntercambioDeSoloLectura", Orden::Importar, [](Escenario& e) { e.SoloLectura(e.stemp.ruta()); },
-         "", 3, {"@stemp/PROFT.DBF"}, {}},
-        {"CarpetaDeIntercambioLlena", Orden::Importar,
-         [](Escenario& e) { e.Llena(4 * 512); }, "", 3, {"@stemp/", ".DBF"}, {}},
+         "",
+         1,
+         {"@entrada/archivo/STEMP"},
+         {}},
+        {"CarpetaDeIntercambioDeSoloLectura",
+         Orden::Importar,
+         [](Escenario& e) { e.SoloLectura(e.stemp.ruta()); },
+         "",
+         3,
+         {"@stemp/PROFT.DBF"},
+         {}},
+        {"CarpetaDeIntercambioLlena",
+         Orden::Importar,
+         [](Escenario& e) { e.Llena(4 * 512); },
+         "",
+         3,
+         {"@stemp/", ".DBF"},
+         {}},
 
         // --- Sesionix's solution ---------------------------------------------------------------
-        {"SolucionConLaCabeceraCortada", Orden::Exportar,
-         [](Escenario& e) { EscribirArchivo(e.Tabla("SOLUC"), LeerArchivo(e.Tabla("SOLUC")).substr(0, 40)); }, "", 3,
-         {"@stemp/SOLUC.DBF", "cabecera"}, {}},
-        {"SolucionConMasFilasQueBytes", Orden::Exportar,
+        {"SolucionConLaCabeceraCortada",
+         Orden::Exportar,
+         [](Escenario& e) { EscribirArchivo(e.Tabla("SOLUC"), LeerArchivo(e.Tabla("SOLUC")).substr(0, 40)); },
+         "",
+         3,
+         {"@stemp/SOLUC.DBF", "cabecera"},
+         {}},
+        {"SolucionConMasFilasQueBytes",
+         Orden::Exportar,
          [](Escenario& e) {
              std::string c = LeerArchivo(e.Tabla("SOLUC"));
              c[4] = '\xA0';
@@ -444,8 +556,12 @@ const std::vector<Caso>& Casos() {
              c[6] = '\x01';  // 100,000 rows
              EscribirArchivo(e.Tabla("SOLUC"), c);
          },
-         "", 3, {"@stemp/SOLUC.DBF", "100000 filas"}, {}},
-        {"SolucionSinElCampoDIA", Orden::Exportar,
+         "",
+         3,
+         {"@stemp/SOLUC.DBF", "100000 filas"},
+         {}},
+        {"SolucionSinElCampoDIA",
+         Orden::Exportar,
          [](Escenario& e) {
              std::string c = LeerArchivo(e.Tabla("SOLUC"));
              const size_t cabecera = static_cast<unsigned char>(c[8]) | static_cast<unsigned char>(c[9]) << 8;
@@ -454,8 +570,12 @@ const std::vector<Caso>& Casos() {
              c[i + 2] = 'X';
              EscribirArchivo(e.Tabla("SOLUC"), c);
          },
-         "", 3, {"@stemp/SOLUC.DBF", "«DIA»"}, {}},
-        {"SolucionConDiaDeTexto", Orden::Exportar,
+         "",
+         3,
+         {"@stemp/SOLUC.DBF", "«DIA»"},
+         {}},
+        {"SolucionConDiaDeTexto",
+         Orden::Exportar,
          [](Escenario& e) {
              // Another program's solution whose DIA is text: "lunes" where a number belongs.
              std::vector<DefCampo> campos;
@@ -480,30 +600,71 @@ const std::vector<Caso>& Casos() {
                  t.Post();
              }
          },
-         "", 3, {"@stemp/SOLUC.DBF", "«DIA»", "«lunes»"}, {}},
-        {"SolucionBloqueadaPorOtroProceso", Orden::Exportar,
-         [](Escenario& e) { e.Bloquear(e.Tabla("SOLUC"), Retencion::Exclusiva); }, "", 3, {"@stemp/SOLUC.DBF", "en uso"}, {}},
-        {"TablaDeTrabajoBloqueadaEnLaExportacion", Orden::Exportar,
-         [](Escenario& e) { e.Bloquear(e.Tabla("GRUPOST"), Retencion::Compartida); }, "", 3, {"@stemp/GRUPOST.DBF", "en uso"}, {}},
-        {"ExportacionSinCarpetaDeIntercambio", Orden::Exportar,
-         [](Escenario& e) { e.carpeta = e.entrada / "no-existe"; }, "", 1, {"@entrada/no-existe"},
+         "",
+         3,
+         {"@stemp/SOLUC.DBF", "«DIA»", "«lunes»"},
+         {}},
+        {"SolucionBloqueadaPorOtroProceso",
+         Orden::Exportar,
+         [](Escenario& e) { e.Bloquear(e.Tabla("SOLUC"), Retencion::Exclusiva); },
+         "",
+         3,
+         {"@stemp/SOLUC.DBF", "en uso"},
+         {}},
+        {"TablaDeTrabajoBloqueadaEnLaExportacion",
+         Orden::Exportar,
+         [](Escenario& e) { e.Bloquear(e.Tabla("GRUPOST"), Retencion::Compartida); },
+         "",
+         3,
+         {"@stemp/GRUPOST.DBF", "en uso"},
+         {}},
+        {"ExportacionSinCarpetaDeIntercambio",
+         Orden::Exportar,
+         [](Escenario& e) { e.carpeta = e.entrada / "no-existe"; },
+         "",
+         1,
+         {"@entrada/no-existe"},
          [](const Escenario& e) { EXPECT_FALSE(fs::exists(e.entrada / "no-existe")); }},
-        {"ExportacionConCarpetaDeSoloLectura", Orden::Exportar, [](Escenario& e) { e.SoloLectura(e.stemp.ruta()); },
-         "", 3, {"@stemp/DIASHORAST.DBF"}, {}},
-        {"ExportacionDeUnArchivoVacio", Orden::Exportar, [](Escenario& e) { e.Centro(""); }, "--plantilla MATI", 1,
-         {"@centro", "no es un archivo XML válido"}, {}},
-        {"ExportacionDeUnaCarpeta", Orden::Exportar,
+        {"ExportacionConCarpetaDeSoloLectura",
+         Orden::Exportar,
+         [](Escenario& e) { e.SoloLectura(e.stemp.ruta()); },
+         "",
+         3,
+         {"@stemp/DIASHORAST.DBF"},
+         {}},
+        {"ExportacionDeUnArchivoVacio",
+         Orden::Exportar,
+         [](Escenario& e) { e.Centro(""); },
+         "--plantilla MATI",
+         1,
+         {"@centro", "no es un archivo XML válido"},
+         {}},
+        {"ExportacionDeUnaCarpeta",
+         Orden::Exportar,
          [](Escenario& e) {
              fs::remove(RutaNativa(e.centro));
              fs::create_directory(RutaNativa(e.centro));
          },
-         "", 1, {"@centro", "es una carpeta"}, {}},
+         "",
+         1,
+         {"@centro", "es una carpeta"},
+         {}},
 
         // --- the schedule file cannot be written ----------------------------------------------
-        {"CarpetaDeSalidaDeSoloLectura", Orden::Exportar, [](Escenario& e) { e.SoloLectura(e.entrada.ruta()); }, "",
-         3, {"@entrada/ResultadoSesionixcentro.xml"}, {}},
-        {"CarpetaDeSalidaLlena", Orden::Exportar, [](Escenario& e) { e.Llena(40 * 512); }, "", 3,
-         {"@entrada/ResultadoSesionixcentro.xml"}, {}},
+        {"CarpetaDeSalidaDeSoloLectura",
+         Orden::Exportar,
+         [](Escenario& e) { e.SoloLectura(e.entrada.ruta()); },
+         "",
+         3,
+         {"@entrada/ResultadoSesionixcentro.xml"},
+         {}},
+        {"CarpetaDeSalidaLlena",
+         Orden::Exportar,
+         [](Escenario& e) { e.Llena(40 * 512); },
+         "",
+         3,
+         {"@entrada/ResultadoSesionixcentro.xml"},
+         {}},
     };
     return casos;
 }
@@ -532,8 +693,7 @@ std::string Sustituir(std::string texto, const Escenario& e) {
                                                           {"@stemp", e.stemp.ruta()},
                                                           {"@entrada", e.entrada.ruta()},
                                                           {"@centro", e.centro}};
-    for (const auto& [marca, valor] : marcas)
-        texto = Reemplazar(texto, marca, valor, Reemplazo::TodasSiLasHay);
+    for (const auto& [marca, valor] : marcas) texto = Reemplazar(texto, marca, valor, Reemplazo::TodasSiLasHay);
     return texto;
 }
 
@@ -563,8 +723,10 @@ TEST_P(EntradaHostil, MensajeClaroYNadaPerdido) {
 
     EXPECT_EQ(s.codigo, c.codigo) << s.errores << s.salida;
     const std::string mensajes = s.errores + s.salida;
-    for (const std::string& fragmento : c.mensaje) EXPECT_NE(mensajes.find(Sustituir(fragmento, e)), std::string::npos)
-        << "falta «" << Sustituir(fragmento, e) << "» en:\n" << mensajes;
+    for (const std::string& fragmento : c.mensaje)
+        EXPECT_NE(mensajes.find(Sustituir(fragmento, e)), std::string::npos)
+            << "falta «" << Sustituir(fragmento, e) << "» en:\n"
+            << mensajes;
     if (c.codigo != 0) {
         EXPECT_EQ(s.errores.find("Proceso finalizado"), std::string::npos) << s.errores;
         EXPECT_EQ(s.salida, "");

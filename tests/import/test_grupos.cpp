@@ -25,7 +25,8 @@ Atributos Curso(const std::string& codigo, const std::string& padre, const std::
 }
 
 Atributos Grupo(const std::string& codigo, Atributos extra = {}) {
-    Atributos a{{"codigo", codigo}, {"nombre", "Grupo " + codigo}, {"turno", "M"}, {"ensenanza", "3012"},
+    Atributos a{{"codigo", codigo}, {"nombre", "Grupo " + codigo},
+                {"turno", "M"},     {"ensenanza", "3012"},
                 {"tutor_ppal", ""}, {"tutor_sec", ""}};
     for (auto& [n, v] : extra)
         for (auto& p : a)
@@ -64,12 +65,11 @@ TEST_P(Cursos, FilasDeCURSOST) {
 
     const auto filas = Leer(TablaCURSOST());
     ASSERT_EQ(filas.size(), c.esperado.size());
-    for (size_t i = 0; i < filas.size(); ++i)
-        EXPECT_EQ(filas[i], c.esperado[i]) << "fila " << i;
+    for (size_t i = 0; i < filas.size(); ++i) EXPECT_EQ(filas[i], c.esperado[i]) << "fila " << i;
 }
 
 Fila FilaCurso(const std::string& clave, const std::string& estud, const std::string& nivel = "ESO") {
-    return {{"ABREV", Left(estud, 3)}, {"TURNO", "M"}, {"NIVEL", nivel},
+    return {{"ABREV", Left(estud, 3)}, {"TURNO", "M"},   {"NIVEL", nivel},
             {"CURSO", Left(estud, 1)}, {"CLAVE", clave}, {"ESTUD", estud}};
 }
 
@@ -80,14 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCursos{"UnSoloCurso", {Curso("100", "", "1ESO")}, {FilaCurso("100", "1ESO")}},
         CasoCursos{"AbreviaturaDeCincoCaracteres",
                    {Curso("101", "", "2BATX", "3013")},
-                   {{{"ABREV", "2BA"}, {"TURNO", "M"}, {"NIVEL", "BAT"}, {"CURSO", "2"}, {"CLAVE", "101"},
+                   {{{"ABREV", "2BA"},
+                     {"TURNO", "M"},
+                     {"NIVEL", "BAT"},
+                     {"CURSO", "2"},
+                     {"CLAVE", "101"},
                      {"ESTUD", "2BATX"}}}},
         CasoCursos{"SinPadreSoloSiEmpiezaPorCifra",
                    {Curso("1", "", "1ESO"), Curso("2", "", "ESO1"), Curso("3", "7", "ESO1"), Curso("4", "", ""),
                     Curso("5", "  ", "  0PRE "), Curso("6", " ", "-1"), Curso("7", "x", ""),
                     Curso("8", "", "９A")},  // a full-width digit is no decimal digit
-                   {FilaCurso("1", "1ESO"), FilaCurso("3", "ESO1"), FilaCurso("5", "0PRE"),
-                    FilaCurso("7", "")}},
+                   {FilaCurso("1", "1ESO"), FilaCurso("3", "ESO1"), FilaCurso("5", "0PRE"), FilaCurso("7", "")}},
         CasoCursos{"NivelDeLaPrimeraEnsenanzaOVacio",
                    // 3012 appears twice: the first abbreviation counts. 9999 is unknown.
                    {Curso("1", "", "1ESO", "3012"), Curso("2", "", "1X", "9999"), Curso("3", "", "1B", " 3013 ")},
@@ -129,33 +132,29 @@ INSTANTIATE_TEST_SUITE_P(
                          Copias("ABCDEFGHIJ", 12),
                          {"ABCDEFGHIJ", "ABCDEFGHI1", "ABCDEFGHI2", "ABCDEFGHI3", "ABCDEFGHI4", "ABCDEFGHI5",
                           "ABCDEFGHI6", "ABCDEFGHI7", "ABCDEFGHI8", "ABCDEFGHI9", "ABCDEFGH10", "ABCDEFGH11"}},
-        CasoAbreviaturas{"MasDeDiezSeAcortan",
-                         {"ESO1ABCDEFGH", "BAT2XYZ"}, {"ESO1ABCDGH", "BAT2XYZ"}},
+        CasoAbreviaturas{"MasDeDiezSeAcortan", {"ESO1ABCDEFGH", "BAT2XYZ"}, {"ESO1ABCDGH", "BAT2XYZ"}},
         CasoAbreviaturas{"LargosQueCoincidenAlAcortarSeDistinguen",
                          // Both shorten to ABCDEFGHKL; the second is numbered on its first 9.
                          {"ABCDEFGHIJKL", "ABCDEFGHXYKL", "ABCDEFGHXYKL"},
                          {"ABCDEFGHKL", "ABCDEFGHX1", "ABCDEFGHX2"}},
-        CasoAbreviaturas{"LargoQueCoincideConUnCodigoDado",
-                         {"ABCDEFGHKL", "ABCDEFGHijKL"}, {"ABCDEFGHKL", "ABCDEFGHi1"}},
+        CasoAbreviaturas{
+            "LargoQueCoincideConUnCodigoDado", {"ABCDEFGHKL", "ABCDEFGHijKL"}, {"ABCDEFGHKL", "ABCDEFGHi1"}},
         CasoAbreviaturas{"CadaCodigoNumeraPorSuCuenta",
                          {"ABCDEFGHIJ", "ABCDEFGHIJ", "ZBCDEFGHIJ", "ZBCDEFGHIJ", "1A", "1A"},
                          {"ABCDEFGHIJ", "ABCDEFGHI1", "ZBCDEFGHIJ", "ZBCDEFGHI1", "1A", "1A1"}},
         CasoAbreviaturas{"NumeroYaDadoSeSalta", {"2B1", "2B", "2b", "2B2"}, {"2B1", "2B", "2b2", "2B21"}},
         // 1 + 9 + 100 shortened forms exist for a code of 10 characters; past them the base
         // is cut further and the codes stay unique.
-        CasoAbreviaturas{"MasDeCientoDiezRepetidos",
-                         Copias("ABCDEFGHIJ", 112),
+        CasoAbreviaturas{"MasDeCientoDiezRepetidos", Copias("ABCDEFGHIJ", 112),
                          [] {
                              std::vector<std::string> v{"ABCDEFGHIJ"};
                              for (int k = 1; k <= 9; ++k) v.push_back("ABCDEFGHI" + std::to_string(k));
-                             for (int k = 10; k <= 109; ++k)
-                                 v.push_back("ABCDEFGH" + Right(std::to_string(k), 2));
+                             for (int k = 10; k <= 109; ++k) v.push_back("ABCDEFGH" + Right(std::to_string(k), 2));
                              v.push_back("ABCDEFG100");
                              v.push_back("ABCDEFG101");
                              return v;
                          }()},
-        CasoAbreviaturas{"NumeroDeTresCifrasEnCodigoCorto",
-                         Copias("1ESOA", 102),
+        CasoAbreviaturas{"NumeroDeTresCifrasEnCodigoCorto", Copias("1ESOA", 102),
                          [] {
                              std::vector<std::string> v{"1ESOA"};
                              for (int k = 1; k <= 101; ++k) v.push_back("1ESOA" + std::to_string(k));
@@ -183,37 +182,70 @@ TEST_F(Grupos, CodigosLargosRepetidosQuedanUnicos) {
 
 TEST_F(Grupos, FilasDeGRUPOST) {
     Docentes({{"GLP", "111A"}, {"SRA", "222B"}, {"GLP1", "111A"}, {"MPJ", "12345678901234"}});
-    Centro(kEnsenanzas +
-           Seccion("cursos_grupo", "curso_grupo",
-                   {{{"grupo", "1ESOA"}, {"curso", "100"}},
-                    {{"grupo", "1ESOA"}, {"curso", "999"}},
-                    {{"grupo", "1esob"}, {"curso", "101"}}}) +
-           Seccion("grupos", "grupo",
-                   {Grupo(" 1ESOA ", {{"nombre", " 1r ESO A "}, {"turno", " Matí "}, {"tutor_ppal", "111A"},
-                                      {"tutor_sec", "222B"}}),
-                    Grupo("1ESOB", {{"tutor_sec", " 222B "}, {"ensenanza", "3013"}, {"turno", "V"}}),
-                    Grupo("1ESOC", {{"tutor_ppal", "000Z"}, {"tutor_sec", "222B"}, {"ensenanza", "77"}}),
-                    Grupo("ESO-GRUP-LLARG-Z")}));
+    Centro(
+        kEnsenanzas +
+        Seccion("cursos_grupo", "curso_grupo",
+                {{{"grupo", "1ESOA"}, {"curso", "100"}},
+                 {{"grupo", "1ESOA"}, {"curso", "999"}},
+                 {{"grupo", "1esob"}, {"curso", "101"}}}) +
+        Seccion("grupos", "grupo",
+                {Grupo(" 1ESOA ",
+                       {{"nombre", " 1r ESO A "}, {"turno", " Matí "}, {"tutor_ppal", "111A"}, {"tutor_sec", "222B"}}),
+                 Grupo("1ESOB", {{"tutor_sec", " 222B "}, {"ensenanza", "3013"}, {"turno", "V"}}),
+                 Grupo("1ESOC", {{"tutor_ppal", "000Z"}, {"tutor_sec", "222B"}, {"ensenanza", "77"}}),
+                 Grupo("ESO-GRUP-LLARG-Z")}));
     TransformarGrupos(ctx, plantilla);
 
     const auto filas = Leer(TablaGRUPOST());
     ASSERT_EQ(filas.size(), 4u);
     const std::vector<Fila> esperado{
-        {{"ABREV", "1ESOA"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"},
-         {"DESCRIP", "1r ESO A"}, {"MARCO", "0"}, {"CLAVE", "1ESOA"}, {"CLAVECURSO", "100"},
-         {"ENSENANZA", "3012"}, {"TUTOR", "GLP"}},
+        {{"ABREV", "1ESOA"},
+         {"TURNO", "M"},
+         {"NIVEL", "ESO"},
+         {"CURSO", "1"},
+         {"GRUPO", "A"},
+         {"DESCRIP", "1r ESO A"},
+         {"MARCO", "0"},
+         {"CLAVE", "1ESOA"},
+         {"CLAVECURSO", "100"},
+         {"ENSENANZA", "3012"},
+         {"TUTOR", "GLP"}},
         // Link codes compare exactly: "1esob" is not "1ESOB". The tutor comes from tutor_sec.
-        {{"ABREV", "1ESOB"}, {"TURNO", "V"}, {"NIVEL", "BAT"}, {"CURSO", "1"}, {"GRUPO", "B"},
-         {"DESCRIP", "Grupo 1ESOB"}, {"MARCO", "0"}, {"CLAVE", "1ESOB"}, {"CLAVECURSO", ""},
-         {"ENSENANZA", "3013"}, {"TUTOR", "SRA"}},
+        {{"ABREV", "1ESOB"},
+         {"TURNO", "V"},
+         {"NIVEL", "BAT"},
+         {"CURSO", "1"},
+         {"GRUPO", "B"},
+         {"DESCRIP", "Grupo 1ESOB"},
+         {"MARCO", "0"},
+         {"CLAVE", "1ESOB"},
+         {"CLAVECURSO", ""},
+         {"ENSENANZA", "3013"},
+         {"TUTOR", "SRA"}},
         // tutor_ppal is set but unknown: no fallback to tutor_sec.
-        {{"ABREV", "1ESOC"}, {"TURNO", "M"}, {"NIVEL", ""}, {"CURSO", "1"}, {"GRUPO", "C"},
-         {"DESCRIP", "Grupo 1ESOC"}, {"MARCO", "0"}, {"CLAVE", "1ESOC"}, {"CLAVECURSO", ""},
-         {"ENSENANZA", "77"}, {"TUTOR", ""}},
+        {{"ABREV", "1ESOC"},
+         {"TURNO", "M"},
+         {"NIVEL", ""},
+         {"CURSO", "1"},
+         {"GRUPO", "C"},
+         {"DESCRIP", "Grupo 1ESOC"},
+         {"MARCO", "0"},
+         {"CLAVE", "1ESOC"},
+         {"CLAVECURSO", ""},
+         {"ENSENANZA", "77"},
+         {"TUTOR", ""}},
         // A long code: shortened ABREV, CLAVE cut to its field, GRUPO from the whole code.
-        {{"ABREV", "ESO-GRUP-Z"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "E"}, {"GRUPO", "Z"},
-         {"DESCRIP", "Grupo ESO-GRUP-LLARG-Z"}, {"MARCO", "0"}, {"CLAVE", "ESO-GRUP-L"}, {"CLAVECURSO", ""},
-         {"ENSENANZA", "3012"}, {"TUTOR", ""}}};
+        {{"ABREV", "ESO-GRUP-Z"},
+         {"TURNO", "M"},
+         {"NIVEL", "ESO"},
+         {"CURSO", "E"},
+         {"GRUPO", "Z"},
+         {"DESCRIP", "Grupo ESO-GRUP-LLARG-Z"},
+         {"MARCO", "0"},
+         {"CLAVE", "ESO-GRUP-L"},
+         {"CLAVECURSO", ""},
+         {"ENSENANZA", "3012"},
+         {"TUTOR", ""}}};
     for (size_t i = 0; i < esperado.size(); ++i) EXPECT_EQ(filas[i], esperado[i]) << "fila " << i;
 }
 
@@ -239,15 +271,14 @@ TEST_P(Tutor, AbreviaturaDelTutor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Tutor,
-    ::testing::Values(
-        CasoTutor{"Principal", {{"AAA", "1"}, {"BBB", "2"}}, "2", "1", "BBB"},
-        CasoTutor{"SecundarioSiNoHayPrincipal", {{"AAA", "1"}, {"BBB", "2"}}, " ", "2", "BBB"},
-        CasoTutor{"PrimeroConEseDNI", {{"AAA", "1"}, {"BBB", "2"}, {"CCC", "2"}}, "2", "", "BBB"},
-        CasoTutor{"DesconocidoQuedaVacio", {{"AAA", "1"}}, "9", "1", ""},
-        CasoTutor{"DNIEnOtraCajaNoCoincide", {{"AAA", "12a"}}, "12A", "", ""},
-        // Both empty: the search is still made, and finds a teacher without DNI.
-        CasoTutor{"VacioEncuentraDocenteSinDNI", {{"AAA", "1"}, {"BBB", ""}, {"CCC", ""}}, "", "", "BBB"},
-        CasoTutor{"VacioSinDocenteSinDNI", {{"AAA", "1"}}, "", "", ""}),
+    ::testing::Values(CasoTutor{"Principal", {{"AAA", "1"}, {"BBB", "2"}}, "2", "1", "BBB"},
+                      CasoTutor{"SecundarioSiNoHayPrincipal", {{"AAA", "1"}, {"BBB", "2"}}, " ", "2", "BBB"},
+                      CasoTutor{"PrimeroConEseDNI", {{"AAA", "1"}, {"BBB", "2"}, {"CCC", "2"}}, "2", "", "BBB"},
+                      CasoTutor{"DesconocidoQuedaVacio", {{"AAA", "1"}}, "9", "1", ""},
+                      CasoTutor{"DNIEnOtraCajaNoCoincide", {{"AAA", "12a"}}, "12A", "", ""},
+                      // Both empty: the search is still made, and finds a teacher without DNI.
+                      CasoTutor{"VacioEncuentraDocenteSinDNI", {{"AAA", "1"}, {"BBB", ""}, {"CCC", ""}}, "", "", "BBB"},
+                      CasoTutor{"VacioSinDocenteSinDNI", {{"AAA", "1"}}, "", "", ""}),
     [](const ::testing::TestParamInfo<CasoTutor>& i) { return std::string(i.param.nombre); });
 
 // --- Files -----------------------------------------------------------------------------

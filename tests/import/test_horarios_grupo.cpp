@@ -22,8 +22,8 @@ struct L {  // one horario_grupo line
 
 Fila Provisional(const std::string& casig, const std::string& cgrup, const std::string& clave,
                  const std::string& asigItaca) {
-    return {{"CASIG", casig}, {"CGRUP", cgrup},   {"TURNO", "M"},         {"NIVEL", "ESO"},
-            {"CURSO", "1"},   {"GRUPO", "A"},     {"HORAS", "4"},         {"SESIONES", "1111"},
+    return {{"CASIG", casig}, {"CGRUP", cgrup},     {"TURNO", "M"},     {"NIVEL", "ESO"},
+            {"CURSO", "1"},   {"GRUPO", "A"},       {"HORAS", "4"},     {"SESIONES", "1111"},
             {"CLAVE", clave}, {"CLAVECURSO", "c1"}, {"CTAREA", "*479"}, {"ASIG_ITACA", asigItaca}};
 }
 
@@ -44,10 +44,20 @@ protected:
         plantilla.codigo = "P1";
         Llenar(TablaPROFT(), {{{"ABREV", "ANA"}, {"DNI", "d1"}}, {{"ABREV", "BEA"}, {"DNI", "d2"}}});
         Llenar(TablaAULAT(), {{{"ABREV", "A1"}, {"ABREV_ITACA", "a1"}}, {{"ABREV", "A2"}, {"ABREV_ITACA", "a2"}}});
-        Llenar(TablaGRUPOST(), {{{"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"},
-                                 {"GRUPO", "A"}, {"CLAVE", "g1"}, {"CLAVECURSO", "c1"}},
-                                {{"ABREV", "1B"}, {"TURNO", "T"}, {"NIVEL", "BAT"}, {"CURSO", "2"},
-                                 {"GRUPO", "B"}, {"CLAVE", "g2"}, {"CLAVECURSO", "c1"}}});
+        Llenar(TablaGRUPOST(), {{{"ABREV", "1A"},
+                                 {"TURNO", "M"},
+                                 {"NIVEL", "ESO"},
+                                 {"CURSO", "1"},
+                                 {"GRUPO", "A"},
+                                 {"CLAVE", "g1"},
+                                 {"CLAVECURSO", "c1"}},
+                                {{"ABREV", "1B"},
+                                 {"TURNO", "T"},
+                                 {"NIVEL", "BAT"},
+                                 {"CURSO", "2"},
+                                 {"GRUPO", "B"},
+                                 {"CLAVE", "g2"},
+                                 {"CLAVECURSO", "c1"}}});
         // ZZ is a group code GRUPOST does not hold.
         Llenar(TablaASIGT(), {Provisional("MAT", "1A", "g1", "m1"), Provisional("HIS", "1A", "g1", "h1"),
                               Provisional("MAT", "1B", "g2", "m1"), Provisional("ING", "ZZ", "gz", "i1")});
@@ -57,9 +67,9 @@ protected:
         std::ostringstream s;
         s << "<horarios_grupo>";
         for (const L& l : lineas)
-            s << "<horario_grupo plantilla=\"" << l.plantilla << "\" grupo=\"" << l.grupo << "\" curso=\""
-              << l.curso << "\" contenido=\"" << l.contenido << "\" docente=\"" << l.docente << "\" aula=\""
-              << l.aula << "\" dia_semana=\"L\" sesion_orden=\"1\"/>";
+            s << "<horario_grupo plantilla=\"" << l.plantilla << "\" grupo=\"" << l.grupo << "\" curso=\"" << l.curso
+              << "\" contenido=\"" << l.contenido << "\" docente=\"" << l.docente << "\" aula=\"" << l.aula
+              << "\" dia_semana=\"L\" sesion_orden=\"1\"/>";
         s << "</horarios_grupo>";
         Centro(s.str());
     }
@@ -89,8 +99,10 @@ TEST_F(HorariosGrupo, RespuestaNoPreguntaUnaVezYSoloTomaLaPlantillaElegida) {
 
 TEST_F(HorariosGrupo, RespuestaSiAplicaLasLineasDeTodasLasPlantillas) {
     dialogos.todasPlantillas = true;
-    Lineas({{"P1", "g1", "c1", "m1", "d1", "a1"}, {"P2", "g1", "c1", "m1", "d1", "a2"},
-            {"P2", "g1", "c1", "h1", "d2", "a2"}, {"OTRA", "g2", "c1", "m1", "d2", ""}});
+    Lineas({{"P1", "g1", "c1", "m1", "d1", "a1"},
+            {"P2", "g1", "c1", "m1", "d1", "a2"},
+            {"P2", "g1", "c1", "h1", "d2", "a2"},
+            {"OTRA", "g2", "c1", "m1", "d2", ""}});
     const bool soloSusLineas = TransformarHorariosGrupo(ctx, plantilla);
 
     EXPECT_EQ(dialogos.preguntas.size(), 1u);
@@ -100,17 +112,18 @@ TEST_F(HorariosGrupo, RespuestaSiAplicaLasLineasDeTodasLasPlantillas) {
 }
 
 TEST_F(HorariosGrupo, UnSegundoDocenteRecibeUnaFilaEnteraPropia) {
-    Lineas({{"P1", "g1", "c1", "m1", "d1", "a1"}, {"P1", "g2", "c1", "m1", "d1", "a1"},
+    Lineas({{"P1", "g1", "c1", "m1", "d1", "a1"},
+            {"P1", "g2", "c1", "m1", "d1", "a1"},
             {"P1", "g2", "c1", "m1", "d2", "a2"}});
     TransformarHorariosGrupo(ctx, plantilla);
 
     const auto filas = Leer(TablaASIGT());
     ASSERT_EQ(filas.size(), 3u);
     // The group's fields come from GRUPOST, the codes from the line, the rest is fixed.
-    const Fila esperada{{"CASIG", "MAT"},  {"CPROF", "BEA"},     {"CGRUP", "1B"},     {"CAULA", "A2"},
-                        {"TURNO", "T"},    {"NIVEL", "BAT"},     {"CURSO", "2"},      {"GRUPO", "B"},
-                        {"HORAS", "1"},    {"SESIONES", "1111"}, {"NCONEX", ""},      {"CLAVE", "g2"},
-                        {"CLAVECURSO", "c1"}, {"CTAREA", "*479"}, {"ASIG_ITACA", "m1"}};
+    const Fila esperada{{"CASIG", "MAT"},     {"CPROF", "BEA"},     {"CGRUP", "1B"},     {"CAULA", "A2"},
+                        {"TURNO", "T"},       {"NIVEL", "BAT"},     {"CURSO", "2"},      {"GRUPO", "B"},
+                        {"HORAS", "1"},       {"SESIONES", "1111"}, {"NCONEX", ""},      {"CLAVE", "g2"},
+                        {"CLAVECURSO", "c1"}, {"CTAREA", "*479"},   {"ASIG_ITACA", "m1"}};
     EXPECT_EQ(filas[2], esperada);
 
     // Another engine reads the packed table alike: the deleted rows are gone from the file.
@@ -154,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"P1", "g1", "c1", "m1", "d1", "a9"}, {"P1", "g1", "c1", "m1", "d1", "a2"}, A1},
                    {"MAT|ANA|1A|A2|3"}},
         CasoLineas{"PlantillaRecortadaAntesDeCompararse",
-                   {{" P1 ", "g1", "c1", "m1", "d1", "a1"}, {"p1", "g1", "c1", "h1", "d1", "a1"},
+                   {{" P1 ", "g1", "c1", "m1", "d1", "a1"},
+                    {"p1", "g1", "c1", "h1", "d1", "a1"},
                     {"P1 x", "g2", "c1", "m1", "d1", "a1"}},
                    {"MAT|ANA|1A|A1|1"}},
         CasoLineas{"ValoresRecortados", {{"P1", " g1 ", " c1", "m1 ", " d1 ", " a1 "}}, {"MAT|ANA|1A|A1|1"}},

@@ -26,20 +26,20 @@ class Sesiones : public ::testing::TestWithParam<CasoSesiones> {};
 
 TEST_P(Sesiones, DaLaCadena) { EXPECT_EQ(CadenaSesiones(GetParam().n), GetParam().cadena) << GetParam().n; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ejemplos, Sesiones,
-    ::testing::Values(CasoSesiones{1, "1"}, CasoSesiones{4, "1111"}, CasoSesiones{14, "11111111111111"},
-                      CasoSesiones{15, "21111111111111"}, CasoSesiones{22, "91111111111111"},
-                      CasoSesiones{23, "92111111111111"}, CasoSesiones{28, "22222222222222"},
-                      CasoSesiones{30, "42222222222222"}, CasoSesiones{40, "97222222222222"},
-                      CasoSesiones{41, "98222222222222"}, CasoSesiones{54, "99333333333333"},
-                      // From 55 on the second session overflows too and passes its excess on.
-                      CasoSesiones{55, "99433333333333"}, CasoSesiones{69, "99744444444444"},
-                      CasoSesiones{70, "55555555555555"}, CasoSesiones{126, "99999999999999"},
-                      // Above 126 the last session keeps nine: the rule as written.
-                      CasoSesiones{127, "99999999999999"}, CasoSesiones{1000, "99999999999999"},
-                      // Below one period: a single session.
-                      CasoSesiones{0, "1"}, CasoSesiones{-5, "1"}));
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Sesiones,
+                         ::testing::Values(CasoSesiones{1, "1"}, CasoSesiones{4, "1111"},
+                                           CasoSesiones{14, "11111111111111"}, CasoSesiones{15, "21111111111111"},
+                                           CasoSesiones{22, "91111111111111"}, CasoSesiones{23, "92111111111111"},
+                                           CasoSesiones{28, "22222222222222"}, CasoSesiones{30, "42222222222222"},
+                                           CasoSesiones{40, "97222222222222"}, CasoSesiones{41, "98222222222222"},
+                                           CasoSesiones{54, "99333333333333"},
+                                           // From 55 on the second session overflows too and passes its excess on.
+                                           CasoSesiones{55, "99433333333333"}, CasoSesiones{69, "99744444444444"},
+                                           CasoSesiones{70, "55555555555555"}, CasoSesiones{126, "99999999999999"},
+                                           // Above 126 the last session keeps nine: the rule as written.
+                                           CasoSesiones{127, "99999999999999"}, CasoSesiones{1000, "99999999999999"},
+                                           // Below one period: a single session.
+                                           CasoSesiones{0, "1"}, CasoSesiones{-5, "1"}));
 
 TEST(SesionesTodas, UnaCifraPorSesionQueSumanElTotalHasta126) {
     for (long n = 1; n <= 126; ++n) {
@@ -72,9 +72,8 @@ protected:
     }
 
     static Fila Grupo(const std::string& cprof, const std::string& asig, const std::string& horas) {
-        return {{"CASIG", "MAT"}, {"CPROF", cprof},    {"CGRUP", "1A"},      {"HORAS", horas},
-                {"SESIONES", "1111"}, {"CLAVE", "g1"}, {"CLAVECURSO", "c1"}, {"CTAREA", "*479"},
-                {"ASIG_ITACA", asig}};
+        return {{"CASIG", "MAT"}, {"CPROF", cprof},     {"CGRUP", "1A"},    {"HORAS", horas},    {"SESIONES", "1111"},
+                {"CLAVE", "g1"},  {"CLAVECURSO", "c1"}, {"CTAREA", "*479"}, {"ASIG_ITACA", asig}};
     }
 
     struct O {  // one horario_ocupacion line
@@ -84,8 +83,8 @@ protected:
         std::ostringstream s;
         s << "<horarios_ocupaciones>";
         for (const O& l : lineas)
-            s << "<horario_ocupacion plantilla=\"" << l.plantilla << "\" ocupacion=\"" << l.ocupacion
-              << "\" docente=\"" << l.docente << "\"/>";
+            s << "<horario_ocupacion plantilla=\"" << l.plantilla << "\" ocupacion=\"" << l.ocupacion << "\" docente=\""
+              << l.docente << "\"/>";
         s << "</horarios_ocupaciones>";
         Centro(s.str());
     }
@@ -114,9 +113,9 @@ TEST_F(HorariosOcupaciones, UnaLineaAnadeUnaFilaDeOcupacionYRehaceTodasLasCadena
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_EQ(filas[0].at("SESIONES"), "1111");
     EXPECT_EQ(filas[1].at("SESIONES"), "92111111111111");
-    const Fila esperada{{"CASIG", "GUA"}, {"CPROF", "ANA"},    {"CGRUP", ""},      {"CAULA", ""},
-                        {"TURNO", ""},    {"NIVEL", ""},       {"CURSO", ""},      {"GRUPO", ""},
-                        {"HORAS", "1"},   {"SESIONES", "1"},   {"NCONEX", ""},     {"CLAVE", ""},
+    const Fila esperada{{"CASIG", "GUA"},   {"CPROF", "ANA"},  {"CGRUP", ""},       {"CAULA", ""},
+                        {"TURNO", ""},      {"NIVEL", ""},     {"CURSO", ""},       {"GRUPO", ""},
+                        {"HORAS", "1"},     {"SESIONES", "1"}, {"NCONEX", ""},      {"CLAVE", ""},
                         {"CLAVECURSO", ""}, {"CTAREA", "GUA"}, {"ASIG_ITACA", "o1"}};
     EXPECT_EQ(filas[2], esperada);
 }
@@ -125,7 +124,7 @@ struct CasoOcupaciones {
     const char* nombre;
     bool soloPlantilla;
     std::vector<std::pair<std::string, std::string>> lineas;  // (plantilla, ocupacion), teacher d1
-    std::vector<std::string> anadidas;                          // rows after the two group rows
+    std::vector<std::string> anadidas;                        // rows after the two group rows
 };
 void PrintTo(const CasoOcupaciones& c, std::ostream* os) { *os << c.nombre; }
 
@@ -145,13 +144,19 @@ TEST_P(AplicarOcupaciones, CuentaLosPeriodos) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, AplicarOcupaciones,
     ::testing::Values(
-        CasoOcupaciones{"TresLineasUnaFila", true, {{"P1", "o1"}, {"P1", "o1"}, {"P1", "o1"}},
-                        {"GUA|ANA|3|111|GUA|o1"}},
-        CasoOcupaciones{"FilasEnElOrdenDeSuPrimeraLinea", true, {{"P1", "o2"}, {"P1", "o1"}, {"P1", "o2"}},
+        CasoOcupaciones{
+            "TresLineasUnaFila", true, {{"P1", "o1"}, {"P1", "o1"}, {"P1", "o1"}}, {"GUA|ANA|3|111|GUA|o1"}},
+        CasoOcupaciones{"FilasEnElOrdenDeSuPrimeraLinea",
+                        true,
+                        {{"P1", "o2"}, {"P1", "o1"}, {"P1", "o2"}},
                         {"BIB|ANA|2|11|BIB|o2", "GUA|ANA|1|1|GUA|o1"}},
-        CasoOcupaciones{"SoloLaPlantillaElegida", true, {{"P1", "o1"}, {"P2", "o1"}, {"p1", "o2"}, {" P1 ", "o1"}},
+        CasoOcupaciones{"SoloLaPlantillaElegida",
+                        true,
+                        {{"P1", "o1"}, {"P2", "o1"}, {"p1", "o2"}, {" P1 ", "o1"}},
                         {"GUA|ANA|2|11|GUA|o1"}},
-        CasoOcupaciones{"TodasLasPlantillasSiNoEsSoloUna", false, {{"P1", "o1"}, {"P2", "o1"}, {"", "o1"}},
+        CasoOcupaciones{"TodasLasPlantillasSiNoEsSoloUna",
+                        false,
+                        {{"P1", "o1"}, {"P2", "o1"}, {"", "o1"}},
                         {"GUA|ANA|3|111|GUA|o1"}},
         CasoOcupaciones{"OcupacionDesconocidaConservaSuCodigoItaca", true, {{"P1", "o9"}}, {"|ANA|1|1||o9"}},
         CasoOcupaciones{"CodigoDistingueMayusculas", true, {{"P1", "O1"}}, {"|ANA|1|1||O1"}}),

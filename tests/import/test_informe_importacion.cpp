@@ -59,8 +59,9 @@ const Elementos& CentroLimpio() {
 std::string Centro(const Elementos& mas) {
     Elementos e = CentroLimpio();
     for (const auto& [seccion, lineas] : mas) e[seccion].insert(e[seccion].end(), lineas.begin(), lineas.end());
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<centro codigo=\"46000001\" denominacion=\"IES Prova\" curso=\"2026\" version=\"1\">\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<centro codigo=\"46000001\" denominacion=\"IES Prova\" curso=\"2026\" version=\"1\">\n";
     for (const auto& [seccion, lineas] : e) {
         xml += " <" + seccion + ">\n";
         for (const std::string& l : lineas) xml += "  " + l + "\n";
@@ -70,8 +71,8 @@ std::string Centro(const Elementos& mas) {
 }
 
 struct Respuestas {
-    bool todas = false;   // "Sí" to the question about all templates
-    bool quitar = true;   // "Sí" to the question about groups and teachers without classes
+    bool todas = false;  // "Sí" to the question about all templates
+    bool quitar = true;  // "Sí" to the question about groups and teachers without classes
     std::string idioma = "VALENCIÁ";
 };
 
@@ -126,7 +127,8 @@ TEST_P(InformeImportacion, AnotaLoQueCambiaYDejaLasTablasIguales) {
     EXPECT_NE(textos.find(c.texto), std::string::npos) << textos;
 
     for (const std::string& tabla : NombresTablasTrabajo())
-        EXPECT_EQ(SinFecha(RutaTabla(dir / "con-informe", tabla)), SinFecha(RutaTabla(dir / "sin-informe", tabla))) << tabla;
+        EXPECT_EQ(SinFecha(RutaTabla(dir / "con-informe", tabla)), SinFecha(RutaTabla(dir / "sin-informe", tabla)))
+            << tabla;
     EXPECT_EQ(ArchivosDe(dir / "con-informe"), ArchivosDe(dir / "sin-informe"));
 }
 
@@ -150,7 +152,8 @@ std::string Enlace(const std::string& grupo, const std::string& curso) {
 }
 std::string Docente(const std::string& ap1, const std::string& ap2, const std::string& nombre, const std::string& doc) {
     return "<docente apellido1=\"" + ap1 + "\" apellido2=\"" + ap2 + "\" nombre=\"" + nombre +
-           "\" tipo_docente=\"D\" fecha_ingreso=\"\" documento=\"" + doc + "\" ensenanza=\"ESO\" email1=\"\" email2=\"\"/>";
+           "\" tipo_docente=\"D\" fecha_ingreso=\"\" documento=\"" + doc +
+           "\" ensenanza=\"ESO\" email1=\"\" email2=\"\"/>";
 }
 std::string Contenido(const std::string& codigo, const std::string& curso, const std::string& nombre) {
     return "<contenido codigo=\"" + codigo + "\" curso=\"" + curso + "\" nombre_val=\"" + nombre + "\" nombre_cas=\"" +
@@ -159,8 +162,10 @@ std::string Contenido(const std::string& codigo, const std::string& curso, const
 std::string Ocupacion(const std::string& codigo, const std::string& nombre) {
     return "<ocupacion codigo=\"" + codigo + "\" nombre_val=\"" + nombre + "\" nombre_cas=\"" + nombre + "\"/>";
 }
-std::string LineaOcupacion(const std::string& ocupacion, const std::string& docente, const std::string& plantilla = "MATI") {
-    return "<horario_ocupacion plantilla=\"" + plantilla + "\" ocupacion=\"" + ocupacion + "\" docente=\"" + docente + "\"/>";
+std::string LineaOcupacion(const std::string& ocupacion, const std::string& docente,
+                           const std::string& plantilla = "MATI") {
+    return "<horario_ocupacion plantilla=\"" + plantilla + "\" ocupacion=\"" + ocupacion + "\" docente=\"" + docente +
+           "\"/>";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,8 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoImportacion{"centro_limpio", {}, {}},
         CasoImportacion{"lineas_de_otra_plantilla",
-                        {{"horarios_grupo", {Linea("MAT1", "111A", "A1", "VESP"), Linea("MAT1", "111A", "A1", "VESP"),
-                                             Linea("MAT1", "222B", "A1", "VESP")}},
+                        {{"horarios_grupo",
+                          {Linea("MAT1", "111A", "A1", "VESP"), Linea("MAT1", "111A", "A1", "VESP"),
+                           Linea("MAT1", "222B", "A1", "VESP")}},
                          {"horarios_ocupaciones", {LineaOcupacion("OC1", "222B", "VESP")}}},
                         {{C::LineasOtraPlantilla, 4}},
                         "horario_grupo de la plantilla «VESP»"},
@@ -177,33 +183,53 @@ INSTANTIATE_TEST_SUITE_P(
         CasoImportacion{"todas_las_plantillas",
                         {{"horarios_grupo", {Linea("MAT1", "111A", "A1", "VESP")}},
                          {"horarios_ocupaciones", {LineaOcupacion("OC1", "222B", "VESP")}}},
-                        {}, "", kTodas},
-        CasoImportacion{"linea_sin_asignacion", {{"horarios_grupo", {Linea("FIS1", "111A", "A1")}}},
-                        {{C::LineaSinAsignacion, 1}}, "grupo «1A» (1r ESO A), curso «C1», contenido «FIS1»"},
-        CasoImportacion{"linea_con_docente_desconocido", {{"horarios_grupo", {Linea("MAT1", "999Z", "A1")}}},
-                        {{C::LineaDocenteDesconocido, 1}}, "docente «999Z»"},
-        CasoImportacion{"linea_con_aula_desconocida", {{"horarios_grupo", {Linea("MAT1", "111A", "B9")}}},
-                        {{C::LineaAulaDesconocida, 1}}, "aula «B9»"},
+                        {},
+                        "",
+                        kTodas},
+        CasoImportacion{"linea_sin_asignacion",
+                        {{"horarios_grupo", {Linea("FIS1", "111A", "A1")}}},
+                        {{C::LineaSinAsignacion, 1}},
+                        "grupo «1A» (1r ESO A), curso «C1», contenido «FIS1»"},
+        CasoImportacion{"linea_con_docente_desconocido",
+                        {{"horarios_grupo", {Linea("MAT1", "999Z", "A1")}}},
+                        {{C::LineaDocenteDesconocido, 1}},
+                        "docente «999Z»"},
+        CasoImportacion{"linea_con_aula_desconocida",
+                        {{"horarios_grupo", {Linea("MAT1", "111A", "B9")}}},
+                        {{C::LineaAulaDesconocida, 1}},
+                        "aula «B9»"},
         // A line that names no room has lost none.
         CasoImportacion{"linea_sin_aula", {{"horarios_grupo", {Linea("MAT1", "111A", "")}}}, {}},
-        CasoImportacion{"ocupacion_desconocida", {{"horarios_ocupaciones", {LineaOcupacion("OC9", "222B")}}},
-                        {{C::OcupacionDesconocida, 1}}, "ocupación «OC9»"},
+        CasoImportacion{"ocupacion_desconocida",
+                        {{"horarios_ocupaciones", {LineaOcupacion("OC9", "222B")}}},
+                        {{C::OcupacionDesconocida, 1}},
+                        "ocupación «OC9»"},
         CasoImportacion{"ocupacion_con_docente_desconocido",
                         {{"horarios_ocupaciones", {LineaOcupacion("OC1", "999Z")}}},
-                        {{C::OcupacionDocenteDesconocido, 1}}, "docente «999Z», ocupación «OC1»"},
-        CasoImportacion{"asignacion_sin_lineas", {{"contenidos", {Contenido("LEN1", "C1", "Llengua")}}},
-                        {{C::AsignacionSinLineas, 1}}, "contenido «LEN1» (LEN1), grupo «1A» (1r ESO A), curso «C1»"},
+                        {{C::OcupacionDocenteDesconocido, 1}},
+                        "docente «999Z», ocupación «OC1»"},
+        CasoImportacion{"asignacion_sin_lineas",
+                        {{"contenidos", {Contenido("LEN1", "C1", "Llengua")}}},
+                        {{C::AsignacionSinLineas, 1}},
+                        "contenido «LEN1» (LEN1), grupo «1A» (1r ESO A), curso «C1»"},
         CasoImportacion{"tutor_no_encontrado",
                         {{"grupos", {Grupo("1B", "1r ESO B", "999Z")}}, {"cursos_grupo", {Enlace("1B", "C1")}}},
-                        {{C::TutorNoEncontrado, 1}, {C::AsignacionSinLineas, 1}}, "el tutor «999Z»", kTodas},
-        CasoImportacion{"grupo_sin_curso", {{"grupos", {Grupo("1B", "1r ESO B")}}},
-                        {{C::GrupoSinCurso, 1}}, "grupo «1B» (1r ESO B)", kTodas},
+                        {{C::TutorNoEncontrado, 1}, {C::AsignacionSinLineas, 1}},
+                        "el tutor «999Z»",
+                        kTodas},
+        CasoImportacion{"grupo_sin_curso",
+                        {{"grupos", {Grupo("1B", "1r ESO B")}}},
+                        {{C::GrupoSinCurso, 1}},
+                        "grupo «1B» (1r ESO B)",
+                        kTodas},
         CasoImportacion{"curso_omitido",
                         {{"cursos", {R"(<curso codigo="CX" padre="" abreviatura="ESO" ensenanza="3"/>)"}}},
-                        {{C::CursoOmitido, 1}}, "curso «CX» (ESO)"},
+                        {{C::CursoOmitido, 1}},
+                        "curso «CX» (ESO)"},
         // A course with a parent is taken whatever its abbreviation.
         CasoImportacion{"curso_con_padre",
-                        {{"cursos", {R"(<curso codigo="CX" padre="C1" abreviatura="ESO" ensenanza="3"/>)"}}}, {}},
+                        {{"cursos", {R"(<curso codigo="CX" padre="C1" abreviatura="ESO" ensenanza="3"/>)"}}},
+                        {}},
         // Without a name lookup (a language other than the two) a code too long for
         // ABREV_ITACA finds no subject row.
         CasoImportacion{"contenido_sin_codigo",
@@ -211,44 +237,72 @@ INSTANTIATE_TEST_SUITE_P(
                         {{C::ContenidoSinCodigo, 1}, {C::CodigoRenumerado, 1}},
                         "contenido «CONTENIDOMUYLARGO12345», curso «C1»",
                         {true, true, "ANGLÉS"}},
-        CasoImportacion{"nivel_borrado", {{"contenidos", {Contenido("MAT1", "C2", "Matemàtiques")}}},
-                        {{C::NivelBorrado, 1}}, "nivel «BAT» en vez de «ESO»"},
-        CasoImportacion{"iniciales_de_docente_repetidas", {{"docentes", {Docente("Gómez", "Luna", "Pere", "333C")}}},
-                        {{C::CodigoRenumerado, 1}}, "código «GLP1»", kTodas},
+        CasoImportacion{"nivel_borrado",
+                        {{"contenidos", {Contenido("MAT1", "C2", "Matemàtiques")}}},
+                        {{C::NivelBorrado, 1}},
+                        "nivel «BAT» en vez de «ESO»"},
+        CasoImportacion{"iniciales_de_docente_repetidas",
+                        {{"docentes", {Docente("Gómez", "Luna", "Pere", "333C")}}},
+                        {{C::CodigoRenumerado, 1}},
+                        "código «GLP1»",
+                        kTodas},
         CasoImportacion{"codigo_de_grupo_repetido",
                         {{"grupos", {Grupo("1a", "1r ESO a")}}, {"cursos_grupo", {Enlace("1a", "C1")}}},
-                        {{C::CodigoRenumerado, 1}, {C::AsignacionSinLineas, 1}}, "código corto «1a1»", kTodas},
-        CasoImportacion{"codigo_de_grupo_largo",
-                        {{"grupos", {Grupo("1ESOGRUPOAB", "1r ESO AB")}}, {"cursos_grupo", {Enlace("1ESOGRUPOAB", "C1")}}},
                         {{C::CodigoRenumerado, 1}, {C::AsignacionSinLineas, 1}},
-                        "más de 10 caracteres: código corto «1ESOGRUPAB»", kTodas},
-        CasoImportacion{"codigo_de_contenido_largo", {{"contenidos", {Contenido("MATEMATIQUES1", "C1", "Mates")}}},
-                        {{C::CodigoRenumerado, 1}, {C::AsignacionSinLineas, 1}}, "código corto «MATEMATIS1»", kTodas},
-        CasoImportacion{"codigo_de_ocupacion_repetido", {{"ocupaciones", {Ocupacion("ZOC1", "Biblioteca")}}},
-                        {{C::CodigoRenumerado, 1}}, "«*OC1» ya estaba usado: código corto «*OCA»", kTodas},
-        CasoImportacion{"codigo_de_aula_repetido", {{"aulas", {R"(<aula codigo="A1" nombre="Aula 1 bis"/>)"}}},
-                        {{C::CodigoRenumerado, 1}}, "código corto «A11»"},
-        CasoImportacion{"ocupacion_con_nombre_de_asignatura", {{"ocupaciones", {Ocupacion("OC2", "Matemàtiques")}}},
-                        {{C::OcupacionNombreRepetido, 1}}, "ocupación «OC2» (Matemàtiques)"},
+                        "código corto «1a1»",
+                        kTodas},
+        CasoImportacion{
+            "codigo_de_grupo_largo",
+            {{"grupos", {Grupo("1ESOGRUPOAB", "1r ESO AB")}}, {"cursos_grupo", {Enlace("1ESOGRUPOAB", "C1")}}},
+            {{C::CodigoRenumerado, 1}, {C::AsignacionSinLineas, 1}},
+            "más de 10 caracteres: código corto «1ESOGRUPAB»",
+            kTodas},
+        CasoImportacion{"codigo_de_contenido_largo",
+                        {{"contenidos", {Contenido("MATEMATIQUES1", "C1", "Mates")}}},
+                        {{C::CodigoRenumerado, 1}, {C::AsignacionSinLineas, 1}},
+                        "código corto «MATEMATIS1»",
+                        kTodas},
+        CasoImportacion{"codigo_de_ocupacion_repetido",
+                        {{"ocupaciones", {Ocupacion("ZOC1", "Biblioteca")}}},
+                        {{C::CodigoRenumerado, 1}},
+                        "«*OC1» ya estaba usado: código corto «*OCA»",
+                        kTodas},
+        CasoImportacion{"codigo_de_aula_repetido",
+                        {{"aulas", {R"(<aula codigo="A1" nombre="Aula 1 bis"/>)"}}},
+                        {{C::CodigoRenumerado, 1}},
+                        "código corto «A11»"},
+        CasoImportacion{"ocupacion_con_nombre_de_asignatura",
+                        {{"ocupaciones", {Ocupacion("OC2", "Matemàtiques")}}},
+                        {{C::OcupacionNombreRepetido, 1}},
+                        "ocupación «OC2» (Matemàtiques)"},
         CasoImportacion{"grupo_sin_clases",
                         {{"grupos", {Grupo("1B", "1r BAT B")}}, {"cursos_grupo", {Enlace("1B", "C2")}}},
-                        {{C::GrupoQuitado, 1}}, "grupo «1B» (1r BAT B), código «1B»"},
+                        {{C::GrupoQuitado, 1}},
+                        "grupo «1B» (1r BAT B), código «1B»"},
         // Answered "No", nothing is removed, so nothing is noted.
         CasoImportacion{"grupo_sin_clases_conservado",
                         {{"grupos", {Grupo("1B", "1r BAT B")}}, {"cursos_grupo", {Enlace("1B", "C2")}}},
-                        {}, "", {false, false, "VALENCIÁ"}},
-        CasoImportacion{"docente_sin_clases", {{"docentes", {Docente("Ruiz", "Vila", "Joan", "333C")}}},
-                        {{C::DocenteQuitado, 1}}, "docente «333C» (Ruiz Vila, Joan), código «RVJ»"},
-        CasoImportacion{"documento_repetido", {{"docentes", {Docente("Ruiz", "Vila", "Joan", "111A")}}},
-                        {{C::DocumentoRepetido, 1}}, "ya es de «García López, Pau»", kTodas}),
+                        {},
+                        "",
+                        {false, false, "VALENCIÁ"}},
+        CasoImportacion{"docente_sin_clases",
+                        {{"docentes", {Docente("Ruiz", "Vila", "Joan", "333C")}}},
+                        {{C::DocenteQuitado, 1}},
+                        "docente «333C» (Ruiz Vila, Joan), código «RVJ»"},
+        CasoImportacion{"documento_repetido",
+                        {{"docentes", {Docente("Ruiz", "Vila", "Joan", "111A")}}},
+                        {{C::DocumentoRepetido, 1}},
+                        "ya es de «García López, Pau»",
+                        kTodas}),
     [](const ::testing::TestParamInfo<CasoImportacion>& i) { return std::string(i.param.nombre); });
 
 // Lines of another template give one notice per template and kind of line, counting them.
 TEST(InformeImportacionCuentas, UnAvisoPorPlantillaConSusLineas) {
     CarpetaTemporal dir;
     const std::string centro = dir / "centro.xml";
-    EscribirArchivo(centro, Centro({{"horarios_grupo", {Linea("MAT1", "111A", "A1", "VESP"), Linea("X", "Y", "Z", "VESP"),
-                                                        Linea("MAT1", "111A", "A1", "NOCT"), Linea("X", "Y", "Z", "VESP")}}}));
+    EscribirArchivo(centro, Centro({{"horarios_grupo",
+                                     {Linea("MAT1", "111A", "A1", "VESP"), Linea("X", "Y", "Z", "VESP"),
+                                      Linea("MAT1", "111A", "A1", "NOCT"), Linea("X", "Y", "Z", "VESP")}}}));
     Informe informe;
     ASSERT_TRUE(Importar(centro, dir.ruta(), {}, &informe).completada);
     std::map<std::string, long> cuentas;

@@ -116,18 +116,18 @@ TEST_F(Interrupciones, UnaEscrituraFallidaEnCadaPunto) {
 TEST_F(Interrupciones, LaSiguienteEjecucionBorraSoloLosTemporalesAbandonados) {
     CarpetaTemporal stemp;
     CopiarArchivos(anterior.ruta(), stemp.ruta());
-    const std::vector<std::string> abandonados = {".PROFT.DBF.a1B2c3", ".ASIGNOMT.DBF.Zz9Yy8", ".DIASHORAST.DBF.000000"};
-    const std::vector<std::string> ajenos = {
-        ".PROFT.DBF.a1B2c",     // five after the dot
-        ".PROFT.DBF.a1B2c3d",   // seven
-        ".PROFT.DBF.a1-2c3",    // a sign that is not a letter or a digit
-        "PROFT.DBF.a1B2c3",     // not hidden
-        ".PROFT.DBF_a1B2c3",    // no dot before the six
-        ".OTRA.DBF.a1B2c3",     // not a table of the transfer
-        ".SOLUC.DBF.a1B2c3",    // Sesionix's table: never written by a transfer
-        ".PROFT.MDX.a1B2c3",    // not a table file
-        "ASIGNOMT.DBF.nuevo",   // an earlier program's name
-        ".PROFT.DBF.a1B2c3.txt"};
+    const std::vector<std::string> abandonados = {".PROFT.DBF.a1B2c3", ".ASIGNOMT.DBF.Zz9Yy8",
+                                                  ".DIASHORAST.DBF.000000"};
+    const std::vector<std::string> ajenos = {".PROFT.DBF.a1B2c",    // five after the dot
+                                             ".PROFT.DBF.a1B2c3d",  // seven
+                                             ".PROFT.DBF.a1-2c3",   // a sign that is not a letter or a digit
+                                             "PROFT.DBF.a1B2c3",    // not hidden
+                                             ".PROFT.DBF_a1B2c3",   // no dot before the six
+                                             ".OTRA.DBF.a1B2c3",    // not a table of the transfer
+                                             ".SOLUC.DBF.a1B2c3",   // Sesionix's table: never written by a transfer
+                                             ".PROFT.MDX.a1B2c3",   // not a table file
+                                             "ASIGNOMT.DBF.nuevo",  // an earlier program's name
+                                             ".PROFT.DBF.a1B2c3.txt"};
     for (const std::string& n : abandonados) EscribirArchivo(stemp / n, "contenido a medias");
     for (const std::string& n : ajenos) EscribirArchivo(stemp / n, "de otro: " + n);
     const std::string retenido = ".GRUPOST.DBF.Ret3n1";
@@ -170,9 +170,10 @@ protected:
         centro_ = *datos_ / "centro-grande.xml";
         if (kHerramientasLinux) {
             std::string salida;
-            ASSERT_EQ(Ejecutar({kPython, Unir(Unir(PH_FUENTES, "bench"), "generar_centro.py"), "-s", "1", "-o", centro_},
-                               &salida),
-                      0)
+            ASSERT_EQ(
+                Ejecutar({kPython, Unir(Unir(PH_FUENTES, "bench"), "generar_centro.py"), "-s", "1", "-o", centro_},
+                         &salida),
+                0)
                 << salida;
         } else {
             // Python does not run here: the build made the same file on the Linux side.

@@ -32,9 +32,8 @@ const std::string kPreguntaTodasPlantillas =
     "Se han encontrado Datos que pueden pertenecer a varias Plantillas Horarias." + kSalto +
     "RECOMENDAMOS IMPORTAR SOLAMENTE LOS DATOS PERTENECIENTES A UNA SOLA PLANTILLA." + kSalto +
     "Si quiere Importar los Datos de todas las Plantillas Pulse el Botón \"Sí\"." + kSalto +
-    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\"." + kSalto +
-    std::string(88, '-') + kSalto +
-    "(RECOMENDAMOS Pulsar \"No\", y trabajar solo con datos de una Plantilla.)" + kSalto +
+    "Para Importar solo los Datos de la Plantilla seleccionada,Pulse el Botón \"No\"." + kSalto + std::string(88, '-') +
+    kSalto + "(RECOMENDAMOS Pulsar \"No\", y trabajar solo con datos de una Plantilla.)" + kSalto +
     std::string(88, '-');
 
 const std::string kPreguntaQuitarSinClases =
@@ -110,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Carpetas& c) { return Importar(c, c.itaca / "no-existe.xml"); },
                      {},
                      {"No existe archivo"}},
-        CasoMensajes{"ImportacionConRutaVacia", [](Carpetas& c) { return Importar(c, ""); }, {},
-                     {"No existe archivo"}},
+        CasoMensajes{"ImportacionConRutaVacia", [](Carpetas& c) { return Importar(c, ""); }, {}, {"No existe archivo"}},
         CasoMensajes{"ExportacionCompleta",
                      [](Carpetas& c) {
                          const std::string centro = CopiaDelEjemplo(c);

@@ -11,7 +11,8 @@ using namespace ph::prueba;
 namespace {
 
 Atributos Ocupacion(const std::string& codigo, const std::string& nombre_val, const std::string& nombre_cas = "") {
-    return {{"codigo", codigo}, {"nombre_val", nombre_val},
+    return {{"codigo", codigo},
+            {"nombre_val", nombre_val},
             {"nombre_cas", nombre_cas.empty() ? nombre_val + " (cas)" : nombre_cas}};
 }
 
@@ -20,7 +21,7 @@ protected:
     // Runs the subjects stage (one subject per code and name), then the occupations stage;
     // returns the occupation rows.
     std::vector<Fila> Ejecutar(const std::vector<std::pair<std::string, std::string>>& asignaturas,
-                                   const std::vector<Atributos>& ocupaciones) {
+                               const std::vector<Atributos>& ocupaciones) {
         Llenar(TablaCURSOST(), {{{"CLAVE", "C1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}}});
         std::vector<Atributos> contenidos;
         for (const auto& [codigo, nombre] : asignaturas)
@@ -63,8 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOcupaciones{"UnaSolaOcupacion",
                         kAsignaturas,
                         {Ocupacion(" OC479 ", " Guàrdia de pati ")},
-                        {{{"COD", "*479"}, {"CODLARGO", "GP"}, {"NOMBRE", "Guàrdia de pati"}, {"MATERIA", ""},
-                          {"CODTAREA", "OC479"}, {"ESTAREA", "T"}, {"DENIVEL", ""}, {"DECURSO", ""},
+                        {{{"COD", "*479"},
+                          {"CODLARGO", "GP"},
+                          {"NOMBRE", "Guàrdia de pati"},
+                          {"MATERIA", ""},
+                          {"CODTAREA", "OC479"},
+                          {"ESTAREA", "T"},
+                          {"DENIVEL", ""},
+                          {"DECURSO", ""},
                           {"ABREV_ITACA", "OC479"}}}},
         CasoOcupaciones{"MismaTerminacionLetras",
                         kAsignaturas,
@@ -75,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                         kAsignaturas,
                         {Ocupacion("12", "Una"), Ocupacion("12", "Altra"), Ocupacion("", "Sense codi"),
                          Ocupacion("", "Sense codi 2")},
-                        {{{"COD", "*12"}, {"ABREV_ITACA", "12"}}, {{"COD", "*12A"}, {"ABREV_ITACA", "12"}},
-                         {{"COD", "*"}, {"CODTAREA", ""}}, {{"COD", "*A"}}}},
+                        {{{"COD", "*12"}, {"ABREV_ITACA", "12"}},
+                         {{"COD", "*12A"}, {"ABREV_ITACA", "12"}},
+                         {{"COD", "*"}, {"CODTAREA", ""}},
+                         {{"COD", "*A"}}}},
         CasoOcupaciones{"CodigoDeAsignaturaOcupado",
                         // A subject whose ITACA code is "*479" holds that short code.
                         {{"*479", "Rara"}},
@@ -98,13 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoOcupaciones{"CamposCortados",
                         kAsignaturas,
                         {Ocupacion("OCUPACIO-MOLT-LLARGA-25CH", "Coordinació de tecnologies de la informació")},
-                        {{{"COD", "*5CH"}, {"CODTAREA", "OCUPACIO-MOL"}, {"ABREV_ITACA", "OCUPACIO-MOLT-LLARGA"},
+                        {{{"COD", "*5CH"},
+                          {"CODTAREA", "OCUPACIO-MOL"},
+                          {"ABREV_ITACA", "OCUPACIO-MOLT-LLARGA"},
                           {"CODLARGO", "CTI"}}}}),
     [](const ::testing::TestParamInfo<CasoOcupaciones>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Ocupaciones, TrasLaZetaSiguenLosCaracteresSiguientes) {
     std::vector<Atributos> ocupaciones;
-    for (int i = 0; i < 30; ++i) ocupaciones.push_back(Ocupacion("O" + std::to_string(100 + i) + "479", "Ocupació " + std::to_string(i)));
+    for (int i = 0; i < 30; ++i)
+        ocupaciones.push_back(Ocupacion("O" + std::to_string(100 + i) + "479", "Ocupació " + std::to_string(i)));
     const auto cods = Columna(Ejecutar({}, ocupaciones), "COD");
     ASSERT_EQ(cods.size(), 30u);
     EXPECT_EQ(cods[0], "*479");

@@ -19,8 +19,8 @@ using Lista = std::vector<std::string>;
 struct CasoPoda {
     const char* nombre;
     bool soloPlantilla;
-    bool respuesta;         // answer to the question
-    bool todosConClases;    // an extra ASIGT row gives 1B its class
+    bool respuesta;       // answer to the question
+    bool todosConClases;  // an extra ASIGT row gives 1B its class
     size_t preguntas;
     Lista grupos, profesores;  // ABREV left, in stored order
 };
@@ -32,8 +32,8 @@ TEST_P(Poda, QuitaLoQueDebe) {
     const CasoPoda& c = GetParam();
     Llenar(TablaGRUPOST(), {{{"ABREV", "1A"}}, {{"ABREV", "1B"}}, {{"ABREV", "2A"}}, {{"ABREV", "2B"}}});
     // CAR teaches nothing but has an occupation; DAN has neither.
-    Llenar(TablaPROFT(), {{{"ABREV", "DAN"}}, {{"ABREV", "ANA"}}, {{"ABREV", "CAR"}}, {{"ABREV", "BEA"}},
-                          {{"ABREV", "EVA"}}});
+    Llenar(TablaPROFT(),
+           {{{"ABREV", "DAN"}}, {{"ABREV", "ANA"}}, {{"ABREV", "CAR"}}, {{"ABREV", "BEA"}}, {{"ABREV", "EVA"}}});
     std::vector<Fila> asigt{{{"CGRUP", "1A"}, {"CPROF", "ANA"}},
                             {{"CGRUP", "2A"}, {"CPROF", "BEA"}},
                             {{"CGRUP", "2B"}, {"CPROF", ""}},
@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPoda{"TodasLasPlantillasNoSeQuitaNada", false, true, false, 0, kTodosGrupos, kTodosProfesores},
         CasoPoda{"RespuestaNoNoSeQuitaNada", true, false, false, 1, kTodosGrupos, kTodosProfesores},
         CasoPoda{"RespuestaSiQuitaGruposYDocentes", true, true, false, 1, {"1A", "2A", "2B"}, {"ANA", "CAR", "BEA"}},
-        CasoPoda{"TodosLosGruposTienenClasesDocentesSinPregunta", true, false, true, 0, kTodosGrupos,
+        CasoPoda{"TodosLosGruposTienenClasesDocentesSinPregunta",
+                 true,
+                 false,
+                 true,
+                 0,
+                 kTodosGrupos,
                  {"ANA", "CAR", "BEA"}}),
     [](const ::testing::TestParamInfo<CasoPoda>& i) { return std::string(i.param.nombre); });
 

@@ -40,9 +40,10 @@ inline std::string Linea(const revision::Hallazgo& h) {
 
 // "alta|baja grupo|ocupacion plantilla|dia|sesion|grupo|curso|contenido|docente|aula|ocupacion"
 inline std::string Linea(const revision::Cambio& c) {
-    return std::string(c.alta ? "alta" : "baja") + (c.tipo == revision::TipoEntrada::Grupo ? " grupo " : " ocupacion ") +
-           c.plantilla + "|" + c.dia_semana + "|" + c.sesion_orden + "|" + c.grupo + "|" + c.curso + "|" + c.contenido +
-           "|" + c.docente + "|" + c.aula + "|" + c.ocupacion;
+    return std::string(c.alta ? "alta" : "baja") +
+           (c.tipo == revision::TipoEntrada::Grupo ? " grupo " : " ocupacion ") + c.plantilla + "|" + c.dia_semana +
+           "|" + c.sesion_orden + "|" + c.grupo + "|" + c.curso + "|" + c.contenido + "|" + c.docente + "|" + c.aula +
+           "|" + c.ocupacion;
 }
 
 template <class T>
@@ -77,8 +78,9 @@ inline DocumentoDeTexto::DocumentoDeTexto(const std::string& xml) {
 }
 
 inline std::string Horarios(const std::vector<std::string>& grupos, const std::vector<std::string>& ocupaciones) {
-    std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"46999999\" curso=\"2025\">\n"
-                    "<horarios_grupo>\n";
+    std::string x =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro codigo=\"46999999\" curso=\"2025\">\n"
+        "<horarios_grupo>\n";
     for (const std::string& g : grupos) x += "<horario_grupo " + g + "/>\n";
     x += "</horarios_grupo>\n<horarios_ocupaciones>\n";
     for (const std::string& o : ocupaciones) x += "<horario_ocupacion " + o + "/>\n";

@@ -47,8 +47,8 @@ TEST(CambiosRevision, AltasEnOrdenDelHorarioYBajasEnOrdenDelCentro) {
 }
 
 std::string Cuenta(const CambiosDe& c) {
-    std::string s = c.clave + " «" + c.nombre + "» +" + std::to_string(c.altas) + " -" + std::to_string(c.bajas) + " =" +
-                    std::to_string(c.sinCambio) + " [";
+    std::string s = c.clave + " «" + c.nombre + "» +" + std::to_string(c.altas) + " -" + std::to_string(c.bajas) +
+                    " =" + std::to_string(c.sinCambio) + " [";
     for (const std::size_t i : c.cambios) s += " " + std::to_string(i);
     return s + " ]";
 }
@@ -87,7 +87,8 @@ TEST(CambiosRevision, SinDiaOSesionSeEmparejanDespuesEnOrdenDelArchivo) {
         "<horario_grupo plantilla='P1' grupo='1A' curso='1ESO' contenido='MAT' docente='111A' aula='A1'/>"
         "<horario_grupo plantilla='P1' dia_semana='M' sesion_orden='2' grupo='1A' curso='1ESO' contenido='MAT' "
         "docente='111A' aula='A1'/>"
-        "<horario_grupo plantilla='P1' dia_semana='X' grupo='1A' curso='1ESO' contenido='MAT' docente='111A' aula='A1'/>"
+        "<horario_grupo plantilla='P1' dia_semana='X' grupo='1A' curso='1ESO' contenido='MAT' docente='111A' "
+        "aula='A1'/>"
         "</horarios_grupo></centro>";
     const std::string g = "plantilla='P1' grupo='1A' curso='1ESO' contenido='MAT' docente='111A' aula='A1' ";
     const DocumentoDeTexto c(centro);

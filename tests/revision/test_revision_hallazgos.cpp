@@ -16,29 +16,28 @@ TEST(HallazgosRevision, CadaClaseConLosValoresQueLaSituan) {
     const Revision r = RevisionDePrueba();
     const std::vector<std::string> esperados = {
         // Template P1, each entry in file order, its classes in their order.
-        "entrada_repetida P1|L|01|1A|1ESO|MAT|111A|A1|",            // g2: g1 again, stripped, "01" = "1"
-        "dia_no_valido P1|Z|1|1B|1ESO|MAT|222B|A2|",                // g4: no session finding
-        "sesion_fuera_de_plantilla P1|L|7|1A|1ESO|MAT|111A|A1|",    // g5
-        "docente_vacio P1|M|4|1B|1ESO|ING|||",                      // g6: and its other finding stands
-        "aula_vacia P1|M|4|1B|1ESO|ING|||",                         // g6
-        "grupo_desconocido P1|M|1|9Z|1ESO|MAT|333C|LAB|",           // g7: no course finding
-        "curso_no_es_del_grupo P1|M|5|1A|2ESO|MAT|333C|A2|",        // g8
-        "contenido_desconocido P1|L|2|1B|1ESO|FIS|333C|A2|",        // g9
-        "aula_desconocida P1|L|3|1A|1ESO|VAL|222B|A9|",             // g10
-        "aula_desconocida P1|L|3|1A|1ESO|VAL|222B|A9|",             // g11: the repeat keeps its own
-        "entrada_repetida P1|L|3|1A|1ESO|VAL|222B|A9|",             // g11: idioma missing reads as empty
-        "horas_distintas P1|M|1|1A|1ESO|VAL|222B|A1|",              // g12
-        "docente_desconocido P1|M|3||||999Z||GUA",                  // o2
-        "ocupacion_desconocida P1|L|4||||333C||BIB",                // o3
+        "entrada_repetida P1|L|01|1A|1ESO|MAT|111A|A1|",          // g2: g1 again, stripped, "01" = "1"
+        "dia_no_valido P1|Z|1|1B|1ESO|MAT|222B|A2|",              // g4: no session finding
+        "sesion_fuera_de_plantilla P1|L|7|1A|1ESO|MAT|111A|A1|",  // g5
+        "docente_vacio P1|M|4|1B|1ESO|ING|||",                    // g6: and its other finding stands
+        "aula_vacia P1|M|4|1B|1ESO|ING|||",                       // g6
+        "grupo_desconocido P1|M|1|9Z|1ESO|MAT|333C|LAB|",         // g7: no course finding
+        "curso_no_es_del_grupo P1|M|5|1A|2ESO|MAT|333C|A2|",      // g8
+        "contenido_desconocido P1|L|2|1B|1ESO|FIS|333C|A2|",      // g9
+        "aula_desconocida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g10
+        "aula_desconocida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g11: the repeat keeps its own
+        "entrada_repetida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g11: idioma missing reads as empty
+        "horas_distintas P1|M|1|1A|1ESO|VAL|222B|A1|",            // g12
+        "docente_desconocido P1|M|3||||999Z||GUA",                // o2
+        "ocupacion_desconocida P1|L|4||||333C||BIB",              // o3
         // Slots: teachers, then rooms, in the order of their first entry.
-        "docente_en_dos_sitios P1|L|2||||333C||",                   // g9 and o1
-        "docente_en_dos_sitios P1|M|3||||111A||",                   // g15 and g16 ("03")
-        "aula_en_dos_sitios P1|M|2|||||LAB|",                       // g13 and g14
+        "docente_en_dos_sitios P1|L|2||||333C||",  // g9 and o1
+        "docente_en_dos_sitios P1|M|3||||111A||",  // g15 and g16 ("03")
+        "aula_en_dos_sitios P1|M|2|||||LAB|",      // g13 and g14
         // Teachers of P1 in the centre file's timetable without any P1 entry, known or not.
-        "docente_sin_horario P1||||||444D||",
-        "docente_sin_horario P1||||||888Y||",
+        "docente_sin_horario P1||||||444D||", "docente_sin_horario P1||||||888Y||",
         // Template PX: its only entry.
-        "plantilla_desconocida PX|L|1|1A|1ESO|MAT|111A|A1|",        // g3: no session finding
+        "plantilla_desconocida PX|L|1|1A|1ESO|MAT|111A|A1|",  // g3: no session finding
     };
     EXPECT_EQ(Lineas(r.hallazgos), esperados);
     EXPECT_EQ(r.Errores(), 13u);
@@ -67,9 +66,10 @@ TEST(HallazgosRevision, FrasesEnCastellanoQueNombranElProblema) {
     EXPECT_EQ(r.hallazgos[11].detalle,
               "La entrada del grupo «1A» con el contenido «VAL», día «M», sesión «1»: va de «09:00» a «09:55», y la "
               "sesión de la plantilla de «08:00» a «08:55».");
-    EXPECT_EQ(r.hallazgos[14].detalle,
-              "El docente «333C» (Martí Vidal, Rosa) tiene 2 entradas distintas a la vez (plantilla «P1», día «L», "
-              "sesión «2») que no son una clase conjunta: el grupo «1B» con «FIS» en el aula «A2»; la ocupación «GUA».");
+    EXPECT_EQ(
+        r.hallazgos[14].detalle,
+        "El docente «333C» (Martí Vidal, Rosa) tiene 2 entradas distintas a la vez (plantilla «P1», día «L», "
+        "sesión «2») que no son una clase conjunta: el grupo «1B» con «FIS» en el aula «A2»; la ocupación «GUA».");
     EXPECT_EQ(r.hallazgos[16].detalle,
               "El aula «LAB» tiene a la vez (plantilla «P1», día «M», sesión «2») clases de 2 docentes distintos: "
               "«111A» (García López, Ana), «333C» (Martí Vidal, Rosa).");
@@ -80,8 +80,7 @@ TEST(HallazgosRevision, FrasesEnCastellanoQueNombranElProblema) {
 }
 
 TEST(HallazgosRevision, UnHorarioSinFaltasNoDaNinguno) {
-    const Revision r =
-        RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios_sin_faltas.xml"), "VALENCIÁ");
+    const Revision r = RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios_sin_faltas.xml"), "VALENCIÁ");
     EXPECT_EQ(Lineas(r.hallazgos), std::vector<std::string>{});
     EXPECT_EQ(r.Errores(), 0u);
     EXPECT_EQ(r.Avisos(), 0u);

@@ -33,7 +33,8 @@ std::vector<std::string> Filas(const Horario& h) {
     std::vector<std::string> r;
     for (std::size_t f = 0; f < h.sesiones.size(); ++f) {
         const FilaSesion& s = h.sesiones[f];
-        std::string linea = s.sesion_orden + " " + s.hora_desde + "-" + s.hora_hasta + (s.fueraDePlantilla ? "*" : "") + ":";
+        std::string linea =
+            s.sesion_orden + " " + s.hora_desde + "-" + s.hora_hasta + (s.fueraDePlantilla ? "*" : "") + ":";
         for (std::size_t d = 0; d < h.celdas[f].size(); ++d) linea += (d ? " | " : " ") + Texto(h.celdas[f][d]);
         r.push_back(linea);
     }
@@ -124,8 +125,8 @@ TEST(HorariosRevision, PlantillaDesconocidaSinSesionesNiDias) {
 
 std::string Estadistica(const EstadisticaDocente& e) {
     return e.plantilla + " " + e.docente + " «" + e.nombre + "» grupo " + std::to_string(e.sesionesGrupo) +
-           " ocupación " + std::to_string(e.sesionesOcupacion) + " sesiones " + std::to_string(e.sesiones) + " huecos " +
-           std::to_string(e.huecos) + " días " + std::to_string(e.dias);
+           " ocupación " + std::to_string(e.sesionesOcupacion) + " sesiones " + std::to_string(e.sesiones) +
+           " huecos " + std::to_string(e.huecos) + " días " + std::to_string(e.dias);
 }
 
 TEST(HorariosRevision, EstadisticasDeCadaDocente) {

@@ -36,12 +36,12 @@ std::string Imprimir(const std::string& html, const CarpetaTemporal& carpeta) {
     const std::string pdf = carpeta / "revision.pdf";
     const std::string perfil = carpeta / "perfil";
     std::filesystem::create_directory(perfil);
-    Salida s = EjecutarAparte(Orden{{Chromium(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                                     "--disable-background-networking", "--disable-component-update",
-                                     "--disable-sync", "--user-data-dir=" + perfil, "--no-pdf-header-footer",
-                                     "--print-to-pdf=" + pdf, "file://" + html},
-                                    {{"HOME", carpeta.ruta()}},
-                                    {}});
+    Salida s = EjecutarAparte(
+        Orden{{Chromium(), "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--user-data-dir=" + perfil, "--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + html},
+              {{"HOME", carpeta.ruta()}},
+              {}});
     EXPECT_EQ(s.codigo, 0) << s.errores;
     EXPECT_TRUE(std::filesystem::exists(pdf)) << s.errores;
     return pdf;
@@ -125,12 +125,13 @@ Revision Revision14() {
         h.detalle = "Un hallazgo de prueba número " + std::to_string(i) + ".";
         r.hallazgos.push_back(h);
     }
-    const char* materias[] = {"Matemàtiques", "Ciències naturals", "Educació física", "Llengua castellana",
-                              "Geografía e historia", "Música", "Tecnologia"};
+    const char* materias[] = {"Matemàtiques",       "Ciències naturals",    "Educació física",
+                              "Llengua castellana", "Geografía e historia", "Música",
+                              "Tecnologia"};
     const char* personas[] = {"Àngela Muñoz", "Núria Pérez", "José Ibáñez", "Mònica Roig"};
     Horario grupo = Semana(TipoHorario::Grupo, "Grupo 1ESOA: 1º ESO A", {"L", "M", "X", "J", "V"}, 14);
-    Horario docente = Semana(TipoHorario::Docente, "Docente 12345678Z: Ibáñez Güell, José",
-                             {"L", "M", "X", "J", "V", "S", "D"}, 14);
+    Horario docente =
+        Semana(TipoHorario::Docente, "Docente 12345678Z: Ibáñez Güell, José", {"L", "M", "X", "J", "V", "S", "D"}, 14);
     Horario aula = Semana(TipoHorario::Aula, "Aula 101: Laboratori de Ciències", {"L", "M", "X", "J", "V"}, 6);
     Horario aula2 = Semana(TipoHorario::Aula, "Aula 102: Gimnàs", {"L", "M", "X", "J", "V"}, 4);
     aula2.celdas[3][4].elementos = {{{"4ESOC", "Educació física", "Jesús Martí"}, false}};
@@ -141,7 +142,8 @@ Revision Revision14() {
             const std::string donde = "[" + std::to_string(d + 1) + "." + std::to_string(s + 1) + "]";
             if (d < 5) {
                 grupo.celdas[s][d].elementos = {
-                    {{std::string(materias[(s + d) % 7]) + " " + donde, personas[(s + d) % 4], "Aula " + donde}, false}};
+                    {{std::string(materias[(s + d) % 7]) + " " + donde, personas[(s + d) % 4], "Aula " + donde},
+                     false}};
                 grupo.celdas[s][d].conHallazgo = (s + d) % 5 == 0;
                 for (int k = 0; k < 3; ++k)
                     lleno.celdas[s][d].elementos.push_back(
@@ -162,8 +164,9 @@ Revision Revision14() {
 }
 
 TEST(RevisionNavegador, CadaHorarioEnSuPaginaConSusTextos) {
-    if (Chromium().empty()) GTEST_SKIP() << "chromium no está instalado (paquete de Debian chromium, que instala "
-                                            "scripts/dependencias): no se prueba la impresión de la revisión.";
+    if (Chromium().empty())
+        GTEST_SKIP() << "chromium no está instalado (paquete de Debian chromium, que instala "
+                        "scripts/dependencias): no se prueba la impresión de la revisión.";
     ASSERT_TRUE(std::filesystem::exists("/usr/bin/pdftotext")) << "falta pdftotext (paquete de Debian poppler-utils)";
     CarpetaTemporal carpeta;
     const Revision r = Revision14();
@@ -180,8 +183,7 @@ TEST(RevisionNavegador, CadaHorarioEnSuPaginaConSusTextos) {
     const std::size_t primera = paginas.size() - r.horarios.size();
     EXPECT_EQ(PrimeraLinea(paginas[0]), "Revisión del archivo de horarios");
     for (std::size_t p = 0; p < primera; ++p)
-        for (const Horario& x : r.horarios)
-            EXPECT_NE(PrimeraLinea(paginas[p]), x.titulo) << "página " << p + 1;
+        for (const Horario& x : r.horarios) EXPECT_NE(PrimeraLinea(paginas[p]), x.titulo) << "página " << p + 1;
     for (std::size_t i = 0; i < r.horarios.size(); ++i) {
         const Horario& x = r.horarios[i];
         const std::string& pagina = paginas[primera + i];
@@ -198,7 +200,8 @@ TEST(RevisionNavegador, CadaHorarioEnSuPaginaConSusTextos) {
                 for (const ElementoCelda& e : c.elementos)
                     for (const std::string& t : e.textos)
                         EXPECT_NE(texto.find(t), std::string::npos)
-                            << "«" << t << "» no está en la página de «" << x.titulo << "»:\n" << pagina;
+                            << "«" << t << "» no está en la página de «" << x.titulo << "»:\n"
+                            << pagina;
     }
 }
 
@@ -209,8 +212,11 @@ std::vector<std::string> TitulosHorarios(const std::string& html) {
     for (size_t i = html.find(seccion); i != std::string::npos; i = html.find(seccion, i + 1)) {
         const size_t desde = html.find("<h2>", i) + 4;
         std::string t = html.substr(desde, html.find("</h2>", desde) - desde);
-        for (const auto& [entidad, caracter] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"},
-                                                {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}})
+        for (const auto& [entidad, caracter] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                                {"&gt;", ">"},
+                                                {"&quot;", "\""},
+                                                {"&#39;", "'"},
+                                                {"&amp;", "&"}})
             for (size_t j = t.find(entidad); j != std::string::npos; j = t.find(entidad, j + 1))
                 t.replace(j, entidad.size(), caracter);
         r.push_back(t);
@@ -219,8 +225,9 @@ std::vector<std::string> TitulosHorarios(const std::string& html) {
 }
 
 TEST(RevisionNavegador, IdaYVueltaDelCentroDeEjemplo) {
-    if (Chromium().empty()) GTEST_SKIP() << "chromium no está instalado (paquete de Debian chromium, que instala "
-                                            "scripts/dependencias): no se prueba la impresión de la revisión.";
+    if (Chromium().empty())
+        GTEST_SKIP() << "chromium no está instalado (paquete de Debian chromium, que instala "
+                        "scripts/dependencias): no se prueba la impresión de la revisión.";
     CarpetaTemporal carpeta, stemp;
     const std::string centro = carpeta / "centro.xml";
     std::filesystem::copy_file(kEjemplo, centro);

@@ -61,51 +61,79 @@ const char* const kDosSitios = "docente_en_dos_sitios P1|L|1||||111A||";
 INSTANTIATE_TEST_SUITE_P(
     Casos, HuecosRevision,
     ::testing::Values(
-        CasoHueco{"una_aula_para_todas", {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A1")},
-                  {}, {}},
+        CasoHueco{"una_aula_para_todas",
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A1")},
+                  {},
+                  {}},
         CasoHueco{"un_contenido_en_dos_aulas",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "111A", "A2")}, {}, {}},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "111A", "A2")},
+                  {},
+                  {}},
         CasoHueco{"contenido_vacio_compartido",
-                  {G("L", "1", "1A", "", "111A", "A1"), G("L", "1", "1B", "", "111A", "A2")}, {}, {}},
-        CasoHueco{"aula_vacia_no_une", {G("L", "1", "1A", "MAT", "111A", ""), G("L", "1", "1B", "ING", "111A", "")},
-                  {}, {kDosSitios}},
+                  {G("L", "1", "1A", "", "111A", "A1"), G("L", "1", "1B", "", "111A", "A2")},
+                  {},
+                  {}},
+        CasoHueco{"aula_vacia_no_une",
+                  {G("L", "1", "1A", "MAT", "111A", ""), G("L", "1", "1B", "ING", "111A", "")},
+                  {},
+                  {kDosSitios}},
         CasoHueco{"aulas_y_contenidos_distintos",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A2")}, {}, {kDosSitios}},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A2")},
+                  {},
+                  {kDosSitios}},
         CasoHueco{"dos_de_tres_en_una_aula",
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A1"),
                    G("L", "1", "1A", "VAL", "111A", "A2")},
-                  {}, {kDosSitios}},
-        CasoHueco{"clase_y_ocupacion", {G("L", "1", "1A", "MAT", "111A", "A1")}, {O("L", "1", "111A", "GUA")},
+                  {},
+                  {kDosSitios}},
+        CasoHueco{"clase_y_ocupacion",
+                  {G("L", "1", "1A", "MAT", "111A", "A1")},
+                  {O("L", "1", "111A", "GUA")},
                   {kDosSitios}},
         CasoHueco{"dos_ocupaciones", {}, {O("L", "1", "111A", "GUA"), O("L", "1", "111A", "BIB")}, {kDosSitios}},
         CasoHueco{"repeticion_exacta_cuenta_una",
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "01", "1A", "MAT", "111A", "A1")},
-                  {O("L", "1", "222B", "GUA"), O("L", " 1 ", "222B", "GUA")}, {}},
-        CasoHueco{"orden_por_valor", {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "001", "1B", "ING", "111A", "A2")},
-                  {}, {kDosSitios}},
-        CasoHueco{"orden_como_texto", {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1a", "1B", "ING", "111A", "A2")},
-                  {}, {}},
+                  {O("L", "1", "222B", "GUA"), O("L", " 1 ", "222B", "GUA")},
+                  {}},
+        CasoHueco{"orden_por_valor",
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "001", "1B", "ING", "111A", "A2")},
+                  {},
+                  {kDosSitios}},
+        CasoHueco{"orden_como_texto",
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1a", "1B", "ING", "111A", "A2")},
+                  {},
+                  {}},
         CasoHueco{"otra_plantilla",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A2", "PX")}, {}, {}},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A2", "PX")},
+                  {},
+                  {}},
         CasoHueco{"otro_dia", {G("L", "1", "1A", "MAT", "111A", "A1"), G("M", "1", "1B", "ING", "111A", "A2")}, {}, {}},
         CasoHueco{"dia_no_valido_tambien",
-                  {G("Z", "1", "1A", "MAT", "111A", "A1"), G("Z", "1", "1B", "ING", "111A", "A2")}, {},
+                  {G("Z", "1", "1A", "MAT", "111A", "A1"), G("Z", "1", "1B", "ING", "111A", "A2")},
+                  {},
                   {"docente_en_dos_sitios P1|Z|1||||111A||"}},
         CasoHueco{"letras_distintas_no_son_un_docente",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111a", "A2")}, {}, {}},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111a", "A2")},
+                  {},
+                  {}},
         CasoHueco{"aula_de_dos_docentes",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "222B", "A1")}, {},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "222B", "A1")},
+                  {},
                   {"aula_en_dos_sitios P1|L|1|||||A1|"}},
         CasoHueco{"aula_de_un_docente_entre_otras",
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "2", "1A", "MAT", "111A", "A1"),
                    G("L", "1", "1B", "MAT", "111A", "A1")},
-                  {}, {}},
+                  {},
+                  {}},
         CasoHueco{"aula_con_un_docente_y_otro_vacio",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "", "A1")}, {}, {}},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "MAT", "", "A1")},
+                  {},
+                  {}},
         CasoHueco{"docente_en_dos_sitios_y_aula_de_dos",
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A2"),
                    G("L", "1", "1B", "VAL", "222B", "A2")},
-                  {}, {kDosSitios, "aula_en_dos_sitios P1|L|1|||||A2|"}}));
+                  {},
+                  {kDosSitios, "aula_en_dos_sitios P1|L|1|||||A2|"}}));
 
 // A room with many teachers at once counts each of them once, however their entries come.
 TEST(ReglasRevision, AulaConMuchosDocentesCuentaCadaUnoUnaVez) {
@@ -118,19 +146,21 @@ TEST(ReglasRevision, AulaConMuchosDocentesCuentaCadaUnoUnaVez) {
     std::vector<std::string> detalles;
     for (const Hallazgo& x : r.hallazgos)
         if (x.clase == ClaseHallazgo::AulaEnDosSitios) detalles.push_back(x.detalle);
-    std::string esperado = "El aula «A1» tiene a la vez (plantilla «P1», día «L», sesión «1») clases de 20 docentes "
-                           "distintos: ";
+    std::string esperado =
+        "El aula «A1» tiene a la vez (plantilla «P1», día «L», sesión «1») clases de 20 docentes "
+        "distintos: ";
     for (int k = 1; k <= 20; ++k) esperado += (k > 1 ? ", «T" : "«T") + std::to_string(k) + "»";
     EXPECT_EQ(detalles, std::vector<std::string>{esperado + "."});
 }
 
 // Values lose every character up to U+0020 at both ends, and nothing else.
 TEST(ReglasRevision, QuitaHastaU0020EnLosExtremos) {
-    const DocumentoDeTexto h(Horarios({"plantilla='&#9;P1&#13;' dia_semana='&#10;L ' sesion_orden=' 01&#9;' "
-                                       "hora_desde=' 08:00' hora_hasta='08:55&#10;' grupo=' 1A' ensenanza='ESO' "
-                                       "curso='1ESO ' contenido='&#9;MAT' docente='111A&#32;' aula='&#13;A1'",
-                                       // U+00A0 is no blank: this teacher is not 111A.
-                                       G("M", "1", "1A", "MAT", "111A\xC2\xA0", "A1")}));
+    const DocumentoDeTexto h(
+        Horarios({"plantilla='&#9;P1&#13;' dia_semana='&#10;L ' sesion_orden=' 01&#9;' "
+                  "hora_desde=' 08:00' hora_hasta='08:55&#10;' grupo=' 1A' ensenanza='ESO' "
+                  "curso='1ESO ' contenido='&#9;MAT' docente='111A&#32;' aula='&#13;A1'",
+                  // U+00A0 is no blank: this teacher is not 111A.
+                  G("M", "1", "1A", "MAT", "111A\xC2\xA0", "A1")}));
     const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
     EXPECT_EQ(Lineas(r.hallazgos), (std::vector<std::string>{
                                        "docente_desconocido P1|M|1|1A|1ESO|MAT|111A\xC2\xA0|A1|",
@@ -171,10 +201,10 @@ TEST(ReglasRevision, PrecedenciaEntreClases) {
 
 TEST(ReglasRevision, OrdenDeSesionPorValorSoloConCifras) {
     const DocumentoDeTexto h(Horarios({
-        G("L", "03", "1A", "MAT", "111A", "A1"),   // the session 3 of Monday
-        G("L", "0003", "1B", "MAT", "111A", "A2"), // likewise
-        G("L", "3.0", "1A", "MAT", "222B", "A1"),  // not digits: no such session
-        G("L", "+3", "1B", "MAT", "222B", "A2"),   // likewise
+        G("L", "03", "1A", "MAT", "111A", "A1"),    // the session 3 of Monday
+        G("L", "0003", "1B", "MAT", "111A", "A2"),  // likewise
+        G("L", "3.0", "1A", "MAT", "222B", "A1"),   // not digits: no such session
+        G("L", "+3", "1B", "MAT", "222B", "A2"),    // likewise
     }));
     const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
     EXPECT_EQ(DeClase(r, ClaseHallazgo::SesionFueraDePlantilla),
@@ -202,16 +232,18 @@ TEST_P(RepeticionesRevision, IgualEnCadaAtributo) {
     EXPECT_EQ(r.Cuantos(ClaseHallazgo::EntradaRepetida), c.repetida ? 1u : 0u);
 }
 
-const std::string kGrupo = "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' hora_hasta='08:55' "
-                           "grupo='1A' ensenanza='ESO' curso='1ESO' contenido='MAT' docente='111A' aula='A1' idioma=''";
-const std::string kOcupacion = "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' "
-                               "hora_hasta='08:55' docente='111A' ensenanza='ESO' ocupacion='GUA'";
+const std::string kGrupo =
+    "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' hora_hasta='08:55' "
+    "grupo='1A' ensenanza='ESO' curso='1ESO' contenido='MAT' docente='111A' aula='A1' idioma=''";
+const std::string kOcupacion =
+    "plantilla='P1' dia_semana='L' sesion_orden='1' hora_desde='08:00' "
+    "hora_hasta='08:55' docente='111A' ensenanza='ESO' ocupacion='GUA'";
 
 // The base entry with one attribute's value replaced (or the attribute left out when
 // valor is null).
 std::string Cambiar(const std::string& base, const std::string& atributo, const char* valor) {
     const size_t i = base.find(" " + atributo + "='") == std::string::npos ? base.find(atributo + "='")
-                                                                            : base.find(" " + atributo + "='") + 1;
+                                                                           : base.find(" " + atributo + "='") + 1;
     const size_t fin = base.find('\'', i + atributo.size() + 2) + 1;
     std::string r = base;
     r.replace(i, fin - i, valor ? atributo + "='" + valor + "'" : std::string());
@@ -278,38 +310,53 @@ TEST_P(EstadisticasRevision, SesionesHuecosYDias) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EstadisticasRevision,
-    ::testing::Values(
-        CasoHuecos{"dos_huecos", {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4", "1A", "MAT", "111A", "A1")}, {},
-                   "2 0 2 2 1"},
-        CasoHuecos{"orden_repetido_en_la_plantilla_cuenta_una_vez",
-                   {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "5", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 2 1"},
-        CasoHuecos{"una_ocupacion_llena_el_hueco",
-                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "3", "1A", "MAT", "111A", "A1")},
-                   {O("L", "2", "111A", "GUA")}, "2 1 3 0 1"},
-        CasoHuecos{"clase_y_ocupacion_en_la_misma_sesion", {G("L", "1", "1A", "MAT", "111A", "A1")},
-                   {O("L", "1", "111A", "GUA")}, "1 1 1 0 1"},
-        CasoHuecos{"misma_sesion_por_valor",
-                   {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "02", "1B", "MAT", "111A", "A2")}, {}, "1 0 1 0 1"},
-        CasoHuecos{"sesion_fuera_de_la_plantilla_cuenta",
-                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "7", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 4 1"},
-        CasoHuecos{"orden_que_no_es_numero_no_abre_huecos",
-                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4a", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 0 1"},
-        CasoHuecos{"cada_dia_aparte",
-                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("M", "5", "1A", "MAT", "111A", "A1"),
-                    G("M", "3", "1A", "MAT", "111A", "A1")},
-                   {}, "3 0 3 1 2"},
-        CasoHuecos{"dia_sin_sesiones_en_la_plantilla",
-                   {G("V", "1", "1A", "MAT", "111A", "A1"), G("V", "4", "1A", "MAT", "111A", "A1")}, {}, "2 0 2 0 1"},
-        CasoHuecos{"solo_dias_no_validos", {G("Z", "1", "1A", "MAT", "111A", "A1")}, {}, ""}));
+    ::testing::Values(CasoHuecos{"dos_huecos",
+                                 {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4", "1A", "MAT", "111A", "A1")},
+                                 {},
+                                 "2 0 2 2 1"},
+                      CasoHuecos{"orden_repetido_en_la_plantilla_cuenta_una_vez",
+                                 {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "5", "1A", "MAT", "111A", "A1")},
+                                 {},
+                                 "2 0 2 2 1"},
+                      CasoHuecos{"una_ocupacion_llena_el_hueco",
+                                 {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "3", "1A", "MAT", "111A", "A1")},
+                                 {O("L", "2", "111A", "GUA")},
+                                 "2 1 3 0 1"},
+                      CasoHuecos{"clase_y_ocupacion_en_la_misma_sesion",
+                                 {G("L", "1", "1A", "MAT", "111A", "A1")},
+                                 {O("L", "1", "111A", "GUA")},
+                                 "1 1 1 0 1"},
+                      CasoHuecos{"misma_sesion_por_valor",
+                                 {G("L", "2", "1A", "MAT", "111A", "A1"), G("L", "02", "1B", "MAT", "111A", "A2")},
+                                 {},
+                                 "1 0 1 0 1"},
+                      CasoHuecos{"sesion_fuera_de_la_plantilla_cuenta",
+                                 {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "7", "1A", "MAT", "111A", "A1")},
+                                 {},
+                                 "2 0 2 4 1"},
+                      CasoHuecos{"orden_que_no_es_numero_no_abre_huecos",
+                                 {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "4a", "1A", "MAT", "111A", "A1")},
+                                 {},
+                                 "2 0 2 0 1"},
+                      CasoHuecos{"cada_dia_aparte",
+                                 {G("L", "1", "1A", "MAT", "111A", "A1"), G("M", "5", "1A", "MAT", "111A", "A1"),
+                                  G("M", "3", "1A", "MAT", "111A", "A1")},
+                                 {},
+                                 "3 0 3 1 2"},
+                      CasoHuecos{"dia_sin_sesiones_en_la_plantilla",
+                                 {G("V", "1", "1A", "MAT", "111A", "A1"), G("V", "4", "1A", "MAT", "111A", "A1")},
+                                 {},
+                                 "2 0 2 0 1"},
+                      CasoHuecos{"solo_dias_no_validos", {G("Z", "1", "1A", "MAT", "111A", "A1")}, {}, ""}));
 
 // The refusals, as the transfers refuse a centre file, naming the file.
 struct CasoRechazo {
     const char* nombre;
-    bool centroMalo;          // which file is the bad one
+    bool centroMalo;  // which file is the bad one
     bool existe;
     const char* contenido;
-    const char* mensaje;      // "@" stands for the bad file's path
-    bool prefijo;             // the message is only the start (the parser's reason follows)
+    const char* mensaje;  // "@" stands for the bad file's path
+    bool prefijo;         // the message is only the start (the parser's reason follows)
     friend void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 };
 

@@ -113,14 +113,12 @@ Revision Pequena() {
 TEST(ClasesRevision, NombresGravedadesYTextos) {
     // The stable names and severities, typed out in the order of the summary.
     const std::vector<std::pair<std::string, std::string>> esperado = {
-        {"plantilla_desconocida", "error"}, {"dia_no_valido", "error"},
-        {"sesion_fuera_de_plantilla", "error"}, {"docente_vacio", "error"},
-        {"docente_desconocido", "error"}, {"grupo_desconocido", "error"},
-        {"curso_no_es_del_grupo", "error"}, {"contenido_desconocido", "error"},
-        {"aula_desconocida", "error"}, {"ocupacion_desconocida", "error"},
-        {"entrada_repetida", "error"}, {"aula_vacia", "aviso"},
-        {"horas_distintas", "aviso"}, {"docente_en_dos_sitios", "aviso"},
-        {"aula_en_dos_sitios", "aviso"}, {"docente_sin_horario", "aviso"}};
+        {"plantilla_desconocida", "error"}, {"dia_no_valido", "error"},         {"sesion_fuera_de_plantilla", "error"},
+        {"docente_vacio", "error"},         {"docente_desconocido", "error"},   {"grupo_desconocido", "error"},
+        {"curso_no_es_del_grupo", "error"}, {"contenido_desconocido", "error"}, {"aula_desconocida", "error"},
+        {"ocupacion_desconocida", "error"}, {"entrada_repetida", "error"},      {"aula_vacia", "aviso"},
+        {"horas_distintas", "aviso"},       {"docente_en_dos_sitios", "aviso"}, {"aula_en_dos_sitios", "aviso"},
+        {"docente_sin_horario", "aviso"}};
     ASSERT_EQ(TodasClases().size(), esperado.size());
     std::set<std::string> titulos;
     for (size_t i = 0; i < esperado.size(); ++i) {
@@ -174,13 +172,14 @@ TEST(SalidaRevision, CsvByteAByte) {
     GuardarCsvHallazgos(r, carpeta / "hallazgos.csv");
     GuardarCsvCambios(r, carpeta / "cambios.csv");
     GuardarCsvDocentes(r, carpeta / "docentes.csv");
-    EXPECT_EQ(LeerArchivo(carpeta / "hallazgos.csv"),
-              "\xEF\xBB\xBF"
-              "gravedad;clase;plantilla;dia_semana;sesion_orden;grupo;curso;contenido;docente;aula;ocupacion;detalle\r\n"
-              "error;docente_desconocido;P1;L;3;1ESOA;C1;MAT;X123;A1;;"
-              "\"El docente «X123» no está en el archivo de centro; revise\"\r\n"
-              "aviso;aula_vacia;P1;M;03;1ESOB;C1;LEN;D1;;;\"Dice \"\"sin aula\"\"\"\r\n"
-              "aviso;docente_sin_horario;P1;;;;;;D9;;;\"línea 1\nlínea 2\"\r\n");
+    EXPECT_EQ(
+        LeerArchivo(carpeta / "hallazgos.csv"),
+        "\xEF\xBB\xBF"
+        "gravedad;clase;plantilla;dia_semana;sesion_orden;grupo;curso;contenido;docente;aula;ocupacion;detalle\r\n"
+        "error;docente_desconocido;P1;L;3;1ESOA;C1;MAT;X123;A1;;"
+        "\"El docente «X123» no está en el archivo de centro; revise\"\r\n"
+        "aviso;aula_vacia;P1;M;03;1ESOB;C1;LEN;D1;;;\"Dice \"\"sin aula\"\"\"\r\n"
+        "aviso;docente_sin_horario;P1;;;;;;D9;;;\"línea 1\nlínea 2\"\r\n");
     EXPECT_EQ(LeerArchivo(carpeta / "cambios.csv"),
               "\xEF\xBB\xBF"
               "cambio;tipo;plantilla;dia_semana;sesion_orden;grupo;curso;contenido;docente;aula;ocupacion\r\n"
@@ -193,9 +192,10 @@ TEST(SalidaRevision, CsvByteAByte) {
 
     // A review without findings still writes the header.
     GuardarCsvHallazgos(Revision{}, carpeta / "vacio.csv");
-    EXPECT_EQ(LeerArchivo(carpeta / "vacio.csv"),
-              "\xEF\xBB\xBF"
-              "gravedad;clase;plantilla;dia_semana;sesion_orden;grupo;curso;contenido;docente;aula;ocupacion;detalle\r\n");
+    EXPECT_EQ(
+        LeerArchivo(carpeta / "vacio.csv"),
+        "\xEF\xBB\xBF"
+        "gravedad;clase;plantilla;dia_semana;sesion_orden;grupo;curso;contenido;docente;aula;ocupacion;detalle\r\n");
 }
 
 TEST(SalidaRevision, HtmlEnOrdenYSinNadaDeFuera) {
@@ -205,7 +205,7 @@ TEST(SalidaRevision, HtmlEnOrdenYSinNadaDeFuera) {
     EXPECT_NE(h.find("<meta charset=\"utf-8\">"), std::string::npos);
     // Summary, findings, changes, index, then the timetables, in that order.
     const std::vector<std::string> orden = {"id=\"resumen\"", "id=\"hallazgos\"", "id=\"cambios\"",
-                                            "id=\"indice\"", "id=\"horario-1\"", "id=\"horario-2\""};
+                                            "id=\"indice\"",  "id=\"horario-1\"", "id=\"horario-2\""};
     size_t antes = 0;
     for (const std::string& marca : orden) {
         const size_t donde = h.find(marca);
@@ -213,10 +213,10 @@ TEST(SalidaRevision, HtmlEnOrdenYSinNadaDeFuera) {
         EXPECT_GT(donde, antes) << marca;
         antes = donde;
     }
-    for (const char* texto : {"IES Prueba", "Docente desconocido", "docente_desconocido", "Clase sin aula",
-                              "Matemàtiques", "Guàrdia", "Lunes", "Martes", "08:00", "Grupo 1ESOA: 1º ESO A",
-                              "href=\"#horario-1\"", "href=\"#horario-2\"", "@page", "A4 landscape",
-                              "break-before: page"})
+    for (const char* texto :
+         {"IES Prueba", "Docente desconocido", "docente_desconocido", "Clase sin aula", "Matemàtiques", "Guàrdia",
+          "Lunes", "Martes", "08:00", "Grupo 1ESOA: 1º ESO A", "href=\"#horario-1\"", "href=\"#horario-2\"", "@page",
+          "A4 landscape", "break-before: page"})
         EXPECT_NE(h.find(texto), std::string::npos) << texto;
     // The row of the session the template lacks is marked in both timetables (the words
     // are also in the title of the class sesion_fuera_de_plantilla, once, in the summary).

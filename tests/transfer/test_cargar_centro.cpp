@@ -77,20 +77,18 @@ TEST_P(CargaDelCentro, TerminaConElMensajeDeCadaSentidoSinEscribirNada) {
 const std::string kNoEsXml =
     "El archivo «@» no es un archivo XML válido: error de XML en la línea 1, columna 1: el archivo está vacío o "
     "no tiene ninguna etiqueta";
-const std::string kOtraRaiz =
-    "El archivo «@» no es un archivo de centro de ITACA: su elemento raíz no es «centro».";
+const std::string kOtraRaiz = "El archivo «@» no es un archivo de centro de ITACA: su elemento raíz no es «centro».";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CargaDelCentro,
-    ::testing::Combine(
-        ::testing::Values(
-            CasoCarga{"NoExiste", false, "", TipoError::FaltaEntrada, "No existe archivo",
-                      "No existe archivo XML o Solución."},
-            CasoCarga{"TextoQueNoEsXml", true, "codigo;denominacion\n46000001;IES\n", TipoError::EntradaRechazada, kNoEsXml,
-                      kNoEsXml},
-            CasoCarga{"OtraRaiz", true, "<?xml version=\"1.0\"?>\n<escuela codigo=\"1\"/>\n", TipoError::EntradaRechazada,
-                      kOtraRaiz, kOtraRaiz}),
-        ::testing::Values(Sentido::Importacion, Sentido::Exportacion)),
+    ::testing::Combine(::testing::Values(CasoCarga{"NoExiste", false, "", TipoError::FaltaEntrada, "No existe archivo",
+                                                   "No existe archivo XML o Solución."},
+                                         CasoCarga{"TextoQueNoEsXml", true, "codigo;denominacion\n46000001;IES\n",
+                                                   TipoError::EntradaRechazada, kNoEsXml, kNoEsXml},
+                                         CasoCarga{"OtraRaiz", true,
+                                                   "<?xml version=\"1.0\"?>\n<escuela codigo=\"1\"/>\n",
+                                                   TipoError::EntradaRechazada, kOtraRaiz, kOtraRaiz}),
+                       ::testing::Values(Sentido::Importacion, Sentido::Exportacion)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).nombre) +
                (std::get<1>(info.param) == Sentido::Importacion ? "_Importacion" : "_Exportacion");
@@ -111,8 +109,8 @@ TEST(CargaDelCentro, UnDocumentoYaCargadoQueNoEsDeCentroSeRechaza) {
     const ResultadoTransferencia r = ExportarAItaca(estado, stemp.ruta(), d, &cargado);
 
     EXPECT_EQ(r.tipo, TipoError::EntradaRechazada);
-    EXPECT_EQ(r.mensaje, "El archivo «" + centro +
-                             "» no es un archivo de centro de ITACA: su elemento raíz no es «centro».");
+    EXPECT_EQ(r.mensaje,
+              "El archivo «" + centro + "» no es un archivo de centro de ITACA: su elemento raíz no es «centro».");
     EXPECT_EQ(ArchivosDe(stemp.ruta()), std::vector<std::string>{"SOLUC.DBF"});
     EXPECT_EQ(ArchivosDe(itaca.ruta()), std::vector<std::string>{"centro.xml"});
 }

@@ -41,10 +41,10 @@ TEST_F(DiasHoras, SieteFilasPorLineaLineaALinea) {
         EXPECT_EQ(filas[i].at("MARCO"), "0") << i;
         EXPECT_EQ(filas[i].at("MARCOXML"), "P1") << i;
     }
-    const Fila esperada{{"DIHO", "74"},          {"CODDIHO", ""},          {"DIA", "7"},
-                        {"TEXTODIA", "Diumenge"}, {"HORA", "4"},            {"TEXTOHOR", "4-11:15-12:10"},
-                        {"HORADESDE", "11:15"},   {"HORAHASTA", "12:10"},   {"MINUTOS", "55"},
-                        {"MARCO", "0"},           {"MARCOXML", "P1"},       {"SESION_ORDEN", "4"}};
+    const Fila esperada{{"DIHO", "74"},           {"CODDIHO", ""},        {"DIA", "7"},
+                        {"TEXTODIA", "Diumenge"}, {"HORA", "4"},          {"TEXTOHOR", "4-11:15-12:10"},
+                        {"HORADESDE", "11:15"},   {"HORAHASTA", "12:10"}, {"MINUTOS", "55"},
+                        {"MARCO", "0"},           {"MARCOXML", "P1"},     {"SESION_ORDEN", "4"}};
     EXPECT_EQ(filas[27], esperada);
 }
 
@@ -110,8 +110,9 @@ TEST_P(Idioma, NombraLosDias) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Idioma,
                          ::testing::Values(CasoIdioma{"CASTELLANO", kCastellano}, CasoIdioma{"VALENCIÁ", kValenciano},
-                                           CasoIdioma{"castellano", kValenciano}, CasoIdioma{"CASTELLANO ", kValenciano},
-                                           CasoIdioma{"", kValenciano}, CasoIdioma{"INGLÉS", kValenciano}));
+                                           CasoIdioma{"castellano", kValenciano},
+                                           CasoIdioma{"CASTELLANO ", kValenciano}, CasoIdioma{"", kValenciano},
+                                           CasoIdioma{"INGLÉS", kValenciano}));
 
 TEST_F(DiasHoras, SinLineasQuedaUnaTablaVaciaConSusCamposEnLugarDeLaAntigua) {
     Crear(kSeis);
@@ -120,8 +121,7 @@ TEST_F(DiasHoras, SinLineasQuedaUnaTablaVaciaConSusCamposEnLugarDeLaAntigua) {
     TablaDbf t;
     AbrirTabla(t, stemp.ruta(), "DIASHORAST");
     ASSERT_EQ(t.Campos().size(), TablaDIASHORAST().campos.size());
-    for (size_t i = 0; i < t.Campos().size(); ++i)
-        EXPECT_EQ(t.Campos()[i].nombre, TablaDIASHORAST().campos[i].nombre);
+    for (size_t i = 0; i < t.Campos().size(); ++i) EXPECT_EQ(t.Campos()[i].nombre, TablaDIASHORAST().campos[i].nombre);
 }
 
 struct CasoMala {
@@ -149,11 +149,11 @@ TEST_P(LineaMala, SeDetieneNombrandoElValorYConservaLasFilasAnteriores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LineaMala,
-                         ::testing::Values(CasoMala{" 2 de 8:00 a 08:55", "8:"},          // one-digit hour
-                                           CasoMala{"100 de 08:00 a 08:55", ":0"},        // three-digit order
-                                           CasoMala{" 2 de 08:00 a 8:55", "8:"},          // end hour
-                                           CasoMala{"x2 de 08:00 a 08:55", "x2"},         // order
-                                           CasoMala{" 2 de 08:0", ""},                    // cut short
+                         ::testing::Values(CasoMala{" 2 de 8:00 a 08:55", "8:"},    // one-digit hour
+                                           CasoMala{"100 de 08:00 a 08:55", ":0"},  // three-digit order
+                                           CasoMala{" 2 de 08:00 a 8:55", "8:"},    // end hour
+                                           CasoMala{"x2 de 08:00 a 08:55", "x2"},   // order
+                                           CasoMala{" 2 de 08:0", ""},              // cut short
                                            CasoMala{"", ""}));
 
 TEST_F(DiasHoras, UnLectorIndependienteVeElMismoMarco) {

@@ -27,15 +27,12 @@ TEST_P(Idioma, CadaLecturaPruebaSuTextoExacto) {
 
 // Texts as the combo or --idioma may hand them over.
 INSTANTIATE_TEST_SUITE_P(Casos, Idioma,
-                         ::testing::Values(CasoIdioma{"VALENCIÁ", true, false},
-                                           CasoIdioma{"CASTELLANO", false, true},
-                                           CasoIdioma{"valenciá", false, false},
-                                           CasoIdioma{"VALENCIA", false, false},
+                         ::testing::Values(CasoIdioma{"VALENCIÁ", true, false}, CasoIdioma{"CASTELLANO", false, true},
+                                           CasoIdioma{"valenciá", false, false}, CasoIdioma{"VALENCIA", false, false},
                                            CasoIdioma{"VALENCIÁ ", false, false},
                                            CasoIdioma{"castellano", false, false},
                                            CasoIdioma{"CASTELLANO ", false, false},
-                                           CasoIdioma{" CASTELLANO", false, false},
-                                           CasoIdioma{"", false, false},
+                                           CasoIdioma{" CASTELLANO", false, false}, CasoIdioma{"", false, false},
                                            CasoIdioma{"INGLÉS", false, false}));
 
 // The two texts the language combo offers.

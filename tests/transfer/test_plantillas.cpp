@@ -26,20 +26,22 @@ std::string Sesion(const std::string& plantilla, const std::string& dia, const s
 class Plantillas : public EtapaPrueba {
 protected:
     void SetUp() override {
-        Centro("<plantillas_horario>"
-               "<plantilla_horario codigo=\" MATI&#9;\" descripcion_val=\" Matí \" descripcion_cas=\"Mañana&#10;\" turno=\" M \"/>"
-               "<plantilla_horario codigo=\"VESP\" descripcion_val=\"Vesprada\" descripcion_cas=\"Tarde\" turno=\"T\"/>"
-               "<plantilla_horario codigo=\"DOBLE\" descripcion_val=\"Primera\" descripcion_cas=\"Primera\" turno=\"1\"/>"
-               "<plantilla_horario codigo=\"DOBLE\" descripcion_val=\"Segona\" descripcion_cas=\"Segunda\" turno=\"2\"/>"
-               "<plantilla_horario codigo=\"ABC\" descripcion_val=\"Abc\" descripcion_cas=\"Abc\" turno=\"A\"/>"
-               "</plantillas_horario><sesiones_horario>" +
-               Sesion("MATI", "L", "10", "13:05", "14:00") + Sesion("MATI", "L", "2", "08:55", "09:50") +
-               Sesion("MATI", "M", "1", "07:00", "07:55") + Sesion(" MATI ", " L ", " 9 ", " 12:10 ", " 13:05 ") +
-               Sesion("MATI", "L", "1") + Sesion("mati", "L", "3") + Sesion("MATI", "l", "4") +
-               Sesion("VESP", "M", "1") + Sesion("VESP", "X", "2") +
-               // Letters in the lines: the list box ignores their case; equal lines both stay.
-               Sesion("ABC", "L", "b") + Sesion("ABC", "L", "B") + Sesion("ABC", "L", "a") + Sesion("ABC", "L", "C") +
-               Sesion("ABC", "L", "a") + "</sesiones_horario>");
+        Centro(
+            "<plantillas_horario>"
+            "<plantilla_horario codigo=\" MATI&#9;\" descripcion_val=\" Matí \" descripcion_cas=\"Mañana&#10;\" "
+            "turno=\" M \"/>"
+            "<plantilla_horario codigo=\"VESP\" descripcion_val=\"Vesprada\" descripcion_cas=\"Tarde\" turno=\"T\"/>"
+            "<plantilla_horario codigo=\"DOBLE\" descripcion_val=\"Primera\" descripcion_cas=\"Primera\" turno=\"1\"/>"
+            "<plantilla_horario codigo=\"DOBLE\" descripcion_val=\"Segona\" descripcion_cas=\"Segunda\" turno=\"2\"/>"
+            "<plantilla_horario codigo=\"ABC\" descripcion_val=\"Abc\" descripcion_cas=\"Abc\" turno=\"A\"/>"
+            "</plantillas_horario><sesiones_horario>" +
+            Sesion("MATI", "L", "10", "13:05", "14:00") + Sesion("MATI", "L", "2", "08:55", "09:50") +
+            Sesion("MATI", "M", "1", "07:00", "07:55") + Sesion(" MATI ", " L ", " 9 ", " 12:10 ", " 13:05 ") +
+            Sesion("MATI", "L", "1") + Sesion("mati", "L", "3") + Sesion("MATI", "l", "4") + Sesion("VESP", "M", "1") +
+            Sesion("VESP", "X", "2") +
+            // Letters in the lines: the list box ignores their case; equal lines both stay.
+            Sesion("ABC", "L", "b") + Sesion("ABC", "L", "B") + Sesion("ABC", "L", "a") + Sesion("ABC", "L", "C") +
+            Sesion("ABC", "L", "a") + "</sesiones_horario>");
     }
 };
 
@@ -66,12 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoDescripcion{"MATI", "VALENCIÁ", "Matí", "M"},
                       CasoDescripcion{"MATI", "CASTELLANO", "Mañana", "M"},
                       CasoDescripcion{"MATI", "valencià", "Mañana", "M"},  // any other text: Castilian
-                      CasoDescripcion{"MATI", "", "Mañana", "M"},
-                      CasoDescripcion{"VESP", "VALENCIÁ", "Vesprada", "T"},
+                      CasoDescripcion{"MATI", "", "Mañana", "M"}, CasoDescripcion{"VESP", "VALENCIÁ", "Vesprada", "T"},
                       CasoDescripcion{"DOBLE", "VALENCIÁ", "Segona", "2"},  // the last match stays
                       CasoDescripcion{"MATI ", "VALENCIÁ", "-", "-"},       // the combo's text is not stripped
-                      CasoDescripcion{"mati", "VALENCIÁ", "-", "-"},
-                      CasoDescripcion{"", "VALENCIÁ", "-", "-"}));
+                      CasoDescripcion{"mati", "VALENCIÁ", "-", "-"}, CasoDescripcion{"", "VALENCIÁ", "-", "-"}));
 
 struct CasoLineaSesion {
     std::string orden, linea;
@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, UnaLineaSesion,
 
 TEST_F(Plantillas, LineasDelLunesEnOrdenAscendente) {
     // " L " and " 9 " count once stripped; "l", "M" and another template's "mati" do not.
-    EXPECT_EQ(LineasSesion(doc, "MATI"), (Lista{" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50",
-                                                " 9 de 12:10 a 13:05", "10 de 13:05 a 14:00"}));
+    EXPECT_EQ(LineasSesion(doc, "MATI"),
+              (Lista{" 1 de 08:00 a 08:55", " 2 de 08:55 a 09:50", " 9 de 12:10 a 13:05", "10 de 13:05 a 14:00"}));
 }
 
 TEST_F(Plantillas, LineasOrdenadasSinMirarMayusculasYRepetidasConservadas) {

@@ -22,12 +22,13 @@ TEST_P(RutasDeResultado, VaJuntoAlCentroConElPrefijo) {
     EXPECT_EQ(RutaResultado(GetParam().centro), GetParam().resultado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RutasDeResultado,
-    ::testing::Values(CasoRuta{"/datos/itaca/centro.xml", "/datos/itaca/ResultadoSesionixcentro.xml"},
-                      CasoRuta{"/datos/ResultadoSesionixcentro.xml", "/datos/ResultadoSesionixResultadoSesionixcentro.xml"},
-                      CasoRuta{"/datos.v2/centro", "/datos.v2/ResultadoSesionixcentro"},
-                      CasoRuta{"centro.xml", "ResultadoSesionixcentro.xml"},
-                      CasoRuta{"/centro.XML", "/ResultadoSesionixcentro.XML"}));
+INSTANTIATE_TEST_SUITE_P(Casos, RutasDeResultado,
+                         ::testing::Values(CasoRuta{"/datos/itaca/centro.xml",
+                                                    "/datos/itaca/ResultadoSesionixcentro.xml"},
+                                           CasoRuta{"/datos/ResultadoSesionixcentro.xml",
+                                                    "/datos/ResultadoSesionixResultadoSesionixcentro.xml"},
+                                           CasoRuta{"/datos.v2/centro", "/datos.v2/ResultadoSesionixcentro"},
+                                           CasoRuta{"centro.xml", "ResultadoSesionixcentro.xml"},
+                                           CasoRuta{"/centro.XML", "/ResultadoSesionixcentro.XML"}));
 
 }  // namespace

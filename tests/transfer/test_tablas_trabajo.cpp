@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Siete, Creacion, testing::ValuesIn(TablasTrabajo()),
 TEST(TablasTrabajo, SieteEnElOrdenDeLaTransferencia) {
     std::vector<std::string> nombres;
     for (const TablaTrabajo* t : TablasTrabajo()) nombres.push_back(t->nombre);
-    EXPECT_EQ(nombres, (std::vector<std::string>{"PROFT", "CURSOST", "GRUPOST", "ASIGNOMT", "AULAT", "ASIGT",
-                                                 "DIASHORAST"}));
+    EXPECT_EQ(nombres,
+              (std::vector<std::string>{"PROFT", "CURSOST", "GRUPOST", "ASIGNOMT", "AULAT", "ASIGT", "DIASHORAST"}));
 }
 
 TEST(TablasTrabajo, UnIndiceSobranteSeBorraAunqueFalteSuTabla) {
