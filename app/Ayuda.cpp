@@ -2,6 +2,7 @@
 
 #include "Mensajes.h"
 #include "Modal.h"
+#include "temas_contexto.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,12 +82,9 @@ QStringList ArgumentosVisorWindows(const QString& archivo, int contexto) {
 }
 
 QString TemaDeContexto(int contexto) {
-    switch (contexto) {
-        case IDH_VENTANA_PRINCIPAL: return QStringLiteral("ventana_principal.html");
-        case IDH_TRANSFERENCIAS: return QStringLiteral("transferencias.html");
-        case IDH_REVISION: return QStringLiteral("revision.html");
-        default: return {};
-    }
+    for (const TemaContexto& t : kTemasContexto)
+        if (t.contexto == contexto) return QString::fromLatin1(t.tema);
+    return {};
 }
 
 void PonerContextoAyuda(QWidget* w, int contexto) { w->setProperty(kPropiedadContextoAyuda, contexto); }

@@ -115,20 +115,23 @@ void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe
             if (revision->Errores() > 0) aviso = AvisoErrores(revision->Errores());
         }
     }
-    const RespuestaFinal respuesta = MostrarFinal(ventana_, Q(texto), detalles, revision.has_value(), aviso);
+    // Saving the report leaves the box open: the review stays one button away.
+    GuardarInforme guardar;
+    if (informe)
+        guardar = [this, informe](QWidget* caja) {
+            try {
+                informe->GuardarCsv(rutaInforme);
+                // The path as the system writes it (backslashes on Windows).
+                MostrarMensaje(caja, msj::Relleno(msj::kInformeGuardado,
+                                                  {QDir::toNativeSeparators(Q(rutaInforme)).toStdString()}));
+            } catch (const std::exception& e) {
+                MostrarMensaje(caja, Q(e.what()));
+            }
+        };
+    const RespuestaFinal respuesta = MostrarFinal(ventana_, Q(texto), detalles, revision.has_value(), aviso, guardar);
     if (respuesta == RespuestaFinal::RevisarHorario) {
         TRevisionHorario d(std::move(*revision), QDir::toNativeSeparators(Q(rutaHorarios)), ventana_);
         MostrarModal(d);
-        return;
-    }
-    if (respuesta != RespuestaFinal::GuardarInforme || !informe) return;
-    try {
-        informe->GuardarCsv(rutaInforme);
-        // The path as the system writes it (backslashes on Windows).
-        MostrarMensaje(ventana_,
-                       msj::Relleno(msj::kInformeGuardado, {QDir::toNativeSeparators(Q(rutaInforme)).toStdString()}));
-    } catch (const std::exception& e) {
-        Mensaje(e.what());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -111,7 +112,7 @@ private:
 }  // namespace
 
 RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles, bool revisar,
-                            const QString& aviso) {
+                            const QString& aviso, const GuardarInforme& guardarInforme) {
     Caja caja(aviso.isEmpty() ? QMessageBox::NoIcon : QMessageBox::Warning, QString::fromUtf8(kTituloAplicacion), texto,
               QMessageBox::Ok, padre);
     if (!aviso.isEmpty()) caja.setInformativeText(aviso);
@@ -120,8 +121,17 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
         revision = caja.addButton(QStringLiteral("&Revisar horario…"), QMessageBox::ActionRole);
         revision->setObjectName("RevisarHorario");
     }
-    QPushButton* guardar = caja.addButton(QStringLiteral("Guardar informe…"), QMessageBox::ActionRole);
-    guardar->setObjectName("GuardarInforme");
+    QPushButton* guardar = nullptr;
+    if (guardarInforme) {
+        guardar = caja.addButton(QStringLiteral("&Guardar informe…"), QMessageBox::ActionRole);
+        guardar->setObjectName("GuardarInforme");
+        // The box closes on a click of any button its button row manages; this one answers
+        // to its own handler only, and the box stays as it is.
+        if (auto* fila = caja.findChild<QDialogButtonBox*>())
+            QObject::disconnect(guardar, &QAbstractButton::clicked, fila, nullptr);
+        QObject::connect(guardar, &QAbstractButton::clicked, &caja,
+                         [&caja, &guardarInforme] { guardarInforme(&caja); });
+    }
     caja.setDefaultButton(QMessageBox::Ok);
     caja.setDetailedText(detalles);
     // The box's own details button, named in Spanish; its text follows what it does.
@@ -156,6 +166,5 @@ RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString&
         area->setMinimumWidth(ancho + margen);
     }
     MostrarModal(caja);
-    if (revision && caja.clickedButton() == revision) return RespuestaFinal::RevisarHorario;
-    return caja.clickedButton() == guardar ? RespuestaFinal::GuardarInforme : RespuestaFinal::Aceptar;
+    return revision && caja.clickedButton() == revision ? RespuestaFinal::RevisarHorario : RespuestaFinal::Aceptar;
 }

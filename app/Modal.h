@@ -31,8 +31,12 @@ bool Confirmar(QWidget* padre, const QString& texto);
 inline constexpr int kAnchoMinimoCaja = 260;
 
 // The message that ends a completed transfer: texto with a "Mostrar detalles…" button that
-// shows detalles, OK, and "Guardar informe…". After an export, revisar adds "Revisar
-// horario…"; a non-empty aviso is one line under the message, with the warning icon.
-enum class RespuestaFinal { Aceptar, GuardarInforme, RevisarHorario };
+// shows detalles, OK, and, with a guardarInforme handler, "&Guardar informe…". After an
+// export, revisar adds "&Revisar horario…"; a non-empty aviso is one line under the
+// message, with the warning icon. Saving keeps the box open with all its buttons, as
+// showing the details does: the handler runs with the box as the parent of its messages.
+// OK and "&Revisar horario…" close the box.
+enum class RespuestaFinal { Aceptar, RevisarHorario };
+using GuardarInforme = std::function<void(QWidget* caja)>;
 RespuestaFinal MostrarFinal(QWidget* padre, const QString& texto, const QString& detalles, bool revisar = false,
-                            const QString& aviso = {});
+                            const QString& aviso = {}, const GuardarInforme& guardarInforme = {});

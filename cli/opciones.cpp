@@ -3,6 +3,7 @@
 
 #include "cli/mensajes.h"
 #include "common/texto.h"
+#include "transfer/idioma.h"
 
 #include <array>
 
@@ -154,6 +155,8 @@ Opciones LeerOpciones(const std::vector<std::string>& argumentos) {
     o.centro = archivos.front();
     return o;
 }
+
+std::string IdiomaElegido(const Opciones& o) { return o.idioma.value_or(kIdiomaValencia); }
 
 std::string TextoAyuda() { return std::string(msj::kTextoAyuda); }
 

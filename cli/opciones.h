@@ -41,6 +41,10 @@ public:
 // and as "--opt=VALUE"; "--" ends the options. Throws ErrorUso.
 Opciones LeerOpciones(const std::vector<std::string>& argumentos);
 
+// The language of the run: --idioma as given, else the text the window's language combo
+// starts with ("VALENCIÁ").
+std::string IdiomaElegido(const Opciones& o);
+
 // The text of --help.
 std::string TextoAyuda();
 inline constexpr const char* kVersion = "pasahorario-cli 1.0";

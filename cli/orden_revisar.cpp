@@ -8,7 +8,6 @@
 #include "common/texto.h"
 #include "revision/revision.h"
 #include "revision/salida.h"
-#include "transfer/idioma.h"
 
 #include <exception>
 #include <ostream>
@@ -68,8 +67,7 @@ int OrdenRevisar::Ejecutar() {
 
     revision::Revision r;
     try {
-        r = revision::RevisarArchivos(opciones_.centro, horarios,
-                                      opciones_.idioma ? *opciones_.idioma : kIdiomaValencia);
+        r = revision::RevisarArchivos(opciones_.centro, horarios, IdiomaElegido(opciones_));
     } catch (const Error& e) {
         // The review refuses an input file it cannot read as ITACA's (EntradaRechazada) or
         // finds missing (FaltaEntrada): status 1; any other kind stopped the review itself.

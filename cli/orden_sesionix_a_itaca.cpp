@@ -8,7 +8,6 @@
 #include "common/texto.h"
 #include "export/exportacion.h"
 #include "transfer/cargar_centro.h"
-#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 #include "transfer/ruta_resultado.h"
 #include "transfer/tablas_trabajo.h"
@@ -79,9 +78,8 @@ void OrdenSesionixAItaca::EscribirResumen(const ResultadoTransferencia& resultad
 // trial run) against the centre file it was made from.
 bool OrdenSesionixAItaca::Despues(const ResultadoTransferencia& resultado) {
     if (!opciones_.revision) return true;
-    return RevisionTrasExportar(opciones_.centro, resultado.salida,
-                                opciones_.idioma ? *opciones_.idioma : kIdiomaValencia, *opciones_.revision, salida_,
-                                errores_);
+    return RevisionTrasExportar(opciones_.centro, resultado.salida, IdiomaElegido(opciones_), *opciones_.revision,
+                                salida_, errores_);
 }
 
 }  // namespace ph::cli

@@ -6,7 +6,6 @@
 #include "cli/simulacion.h"
 #include "common/carpeta.h"
 #include "common/texto.h"
-#include "transfer/idioma.h"
 
 #include <exception>
 #include <filesystem>
@@ -40,7 +39,7 @@ int OrdenTransferencia::Ejecutar() {
 
     EstadoVentana estado;
     estado.filenameXML = opciones_.centro;
-    estado.idioma = opciones_.idioma ? *opciones_.idioma : kIdiomaValencia;
+    estado.idioma = IdiomaElegido(opciones_);
 
     // A trial run works in a temporary exchange folder of its own, on copies; its messages
     // name the real files.

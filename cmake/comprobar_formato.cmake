@@ -1,9 +1,30 @@
 # Fails when a C++ source of the checked folders is not laid out as .clang-format says;
-# clang-format names each file, line and column that differs.
+# clang-format names each file, line and column that differs. Fails too, saying so, when
+# clang-format 14 or git is missing: a check that cannot run must not pass.
 # Called as: cmake -DCLANG_FORMAT=... -DGIT=... -DFUENTES=<source folder> -P comprobar_formato.cmake
 # The files are the ones git knows or would add (tracked, and new ones not ignored), so
 # that nothing in a build folder is read.
-set(carpetas common transfer import export revision cli app)
+set(carpetas common transfer import export revision cli app tests tools bench)
+set(instalar "instale el paquete de Debian que falta (scripts/dependencias lo hace) y vuelva a configurar con cmake")
+if(NOT CLANG_FORMAT OR NOT EXISTS "${CLANG_FORMAT}")
+  message(FATAL_ERROR "No se puede comprobar el formato del código: falta clang-format 14 (paquete clang-format-14); "
+                      "${instalar}.")
+endif()
+execute_process(
+  COMMAND "${CLANG_FORMAT}" --version
+  RESULT_VARIABLE estado
+  OUTPUT_VARIABLE version
+  ERROR_QUIET)
+if(NOT estado EQUAL 0 OR NOT version MATCHES "version 14\\.")
+  string(REGEX MATCH "^[^\n]*" version "${version}")
+  message(FATAL_ERROR "No se puede comprobar el formato del código: ${CLANG_FORMAT} no es clang-format 14 "
+                      "(dice «${version}»), y otra versión coloca distinto el mismo código; ${instalar} "
+                      "(paquete clang-format-14).")
+endif()
+if(NOT GIT OR NOT EXISTS "${GIT}")
+  message(FATAL_ERROR "No se puede comprobar el formato del código: falta git (paquete git), que dice qué archivos "
+                      "son del proyecto; ${instalar}.")
+endif()
 execute_process(
   COMMAND "${GIT}" ls-files --cached --others --exclude-standard -- ${carpetas}
   WORKING_DIRECTORY "${FUENTES}"

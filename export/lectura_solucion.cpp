@@ -9,6 +9,7 @@
 #include "common/error.h"
 #include "common/texto.h"
 #include "export/mensajes.h"
+#include "transfer/dias_semana.h"
 
 #include <utility>
 #include <vector>
@@ -103,7 +104,7 @@ std::vector<Entrada> LeerPaso(TablasExportacion& t, const std::string& plantilla
         if (paso != Paso::Tomada) continue;
 
         Entrada e;
-        e.dia_semana = LetraDia(soluc.AsInteger("DIA"));
+        e.dia_semana = std::string(LetraDeDia(soluc.AsInteger("DIA")));
         if (e.dia_semana.empty())
             avisos.Incompleta(Categoria::SolucionDiaFueraDeSemana, std::string(textos::kDiaFueraDeSemana));
         const std::string marco = PrimerCaracter(soluc.AsString("MARCO"));
@@ -138,12 +139,6 @@ void ComprobarCamposSolucion(const TablaDbf& soluc) {
         TipoError::FormatoIncorrecto,
         Rellenar(mensajes::exportacion::kSolucionSinCampos,
                  {soluc.Ruta(), n == 1 ? mensajes::exportacion::kElCampo : mensajes::exportacion::kLosCampos, faltan}));
-}
-
-std::string LetraDia(long long dia) {
-    static const char* const kLetras[] = {"L", "M", "X", "J", "V", "S", "D"};
-    if (dia < 1 || dia > 7) return "";
-    return kLetras[dia - 1];
 }
 
 std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const std::string& plantilla) {

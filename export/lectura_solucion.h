@@ -31,7 +31,4 @@ const std::vector<std::string>& CamposSolucion();
 // file and every missing field. Says nothing about the fields' kinds.
 void ComprobarCamposSolucion(const TablaDbf& soluc);
 
-// The day letter of DIA: 1 "L" ... 7 "D"; empty for any other value.
-std::string LetraDia(long long dia);
-
 }  // namespace ph

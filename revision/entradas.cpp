@@ -5,6 +5,7 @@
 #include "common/texto.h"
 #include "common/xml.h"
 #include "transfer/centro.h"
+#include "transfer/dias_semana.h"
 
 #include <initializer_list>
 
@@ -33,17 +34,7 @@ bool OrdenAntes(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-namespace {
-constexpr const char* kDias[] = {"L", "M", "X", "J", "V", "S", "D"};
-}
-
-int IndiceDia(const std::string& dia) {
-    for (int i = 0; i < 7; ++i)
-        if (dia == kDias[i]) return i;
-    return -1;
-}
-
-const char* LetraDia(int indice) { return kDias[indice]; }
+int IndiceDia(const std::string& dia) { return DiaDeLetra(dia) - 1; }
 
 std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
     const std::vector<NodoXml> grupos = doc.Seleccionar(centro::kHorariosGrupo);

@@ -27,9 +27,8 @@ bool EsOrdenNumerico(const std::string& sesion_orden);
 bool OrdenAntes(const std::string& a, const std::string& b);
 
 // The column of a day: 0 for "L" (Monday) to 6 for "D" (Sunday); -1 for anything else.
+// Column d holds the day LetraDeDia(d + 1) (transfer/dias_semana.h).
 int IndiceDia(const std::string& dia);
-// The letter of a column, "L" to "D".
-const char* LetraDia(int indice);
 
 // The group entries of the document's horarios_grupo, then the occupation entries of its
 // horarios_ocupaciones, each in document order.

@@ -9,6 +9,7 @@
 #include "revision/analisis.h"
 #include "revision/entradas.h"
 #include "revision/mensajes.h"
+#include "transfer/dias_semana.h"
 
 #include <algorithm>
 #include <array>
@@ -106,7 +107,7 @@ Horario HorarioDe(const Analisis& a, const Marco& m, TipoHorario tipo, const std
     std::array<int, 7> columna{};
     for (int d = 0; d < 7; ++d) {
         columna[static_cast<std::size_t>(d)] = static_cast<int>(h.dias.size());
-        if (dias[static_cast<std::size_t>(d)]) h.dias.push_back(LetraDia(d));
+        if (dias[static_cast<std::size_t>(d)]) h.dias.push_back(std::string(LetraDeDia(d + 1)));
     }
     h.sesiones = m.filas;
     for (const auto& [o, i] : otras) {

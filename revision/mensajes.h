@@ -218,14 +218,6 @@ inline constexpr std::string_view kDias = "días";
 // A template without sessions; a row of a session the template lacks.
 inline constexpr std::string_view kSinSesiones = "La plantilla no tiene sesiones en el archivo de centro.";
 inline constexpr std::string_view kFueraDePlantilla = "fuera de la plantilla";
-// The columns' days, Monday to Sunday.
-inline constexpr std::string_view kLunes = "Lunes";
-inline constexpr std::string_view kMartes = "Martes";
-inline constexpr std::string_view kMiercoles = "Miércoles";
-inline constexpr std::string_view kJueves = "Jueves";
-inline constexpr std::string_view kViernes = "Viernes";
-inline constexpr std::string_view kSabado = "Sábado";
-inline constexpr std::string_view kDomingo = "Domingo";
 // Under a timetable with marked cells: the link to the findings (kListaHallazgos).
 inline constexpr std::string_view kLeyenda = "Las celdas marcadas tienen algún hallazgo (véase {}).";
 inline constexpr std::string_view kListaHallazgos = "la lista de hallazgos";

@@ -2,9 +2,7 @@
 #include "revision/salida_comun.h"
 
 #include "common/escritura_atomica.h"
-#include "revision/mensajes.h"
-
-#include <utility>
+#include "transfer/dias_semana.h"
 
 namespace ph::revision {
 
@@ -15,13 +13,8 @@ void GuardarTexto(const std::string& ruta, const std::string& texto) {
 }
 
 std::string NombreDia(const std::string& letra) {
-    namespace textos = mensajes::revision::pagina;
-    static const std::pair<const char*, std::string_view> kDias[] = {
-        {"L", textos::kLunes},   {"M", textos::kMartes}, {"X", textos::kMiercoles}, {"J", textos::kJueves},
-        {"V", textos::kViernes}, {"S", textos::kSabado}, {"D", textos::kDomingo}};
-    for (const auto& [clave, nombre] : kDias)
-        if (letra == clave) return std::string(nombre);
-    return letra;
+    const int dia = DiaDeLetra(letra);
+    return dia == 0 ? letra : std::string(NombreDeDia(dia, true));
 }
 
 void AnadirEscapado(std::string& r, const std::string& texto) {

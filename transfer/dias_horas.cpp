@@ -6,21 +6,16 @@
 #include "common/dbf/dbf.h"
 #include "common/error.h"
 #include "common/texto.h"
+#include "transfer/dias_semana.h"
 #include "transfer/idioma.h"
 #include "transfer/mensajes.h"
 #include "transfer/tablas_trabajo.h"
 
-#include <array>
 #include <string>
 
 namespace ph {
 
 namespace {
-
-constexpr std::array<const char*, 7> kDiasCastellano = {"Lunes",   "Martes", "Miércoles", "Jueves",
-                                                        "Viernes", "Sábado", "Domingo"};
-constexpr std::array<const char*, 7> kDiasValenciano = {"Dilluns",   "Dimarts",  "Dimecres", "Dijous",
-                                                        "Divendres", "Dissabte", "Diumenge"};
 
 // What one session line says.
 struct Sesion {
@@ -56,7 +51,7 @@ Sesion LeerLinea(const std::string& linea, long lugar) {
 
 void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& lineas, const std::string& resultado,
                     const std::string& idioma) {
-    const auto& dias = DiasEnCastellano(idioma) ? kDiasCastellano : kDiasValenciano;
+    const bool castellano = DiasEnCastellano(idioma);
     CrearTablaTrabajo(carpeta, TablaDIASHORAST());
     TablaDbf tabla;
     AbrirTabla(tabla, carpeta, TablaDIASHORAST().nombre);
@@ -67,12 +62,12 @@ void CrearDiasHoras(const std::string& carpeta, const std::vector<std::string>& 
         ++h;
         const Sesion s = LeerLinea(linea, h);
         const std::string hora = std::to_string(h);
-        for (int d = 1; d <= 7; ++d) {
+        for (int d = 1; d <= kDiasSemana; ++d) {
             const std::string dia = std::to_string(d);
             tabla.Append();
             tabla.SetString("DIHO", dia + hora);
             tabla.SetString("DIA", dia);
-            tabla.SetString("TEXTODIA", dias[size_t(d - 1)]);
+            tabla.SetString("TEXTODIA", std::string(NombreDeDia(d, castellano)));
             tabla.SetString("HORA", hora);
             tabla.SetString("TEXTOHOR", std::to_string(s.orden) + "-" + s.desde + "-" + s.hasta);
             tabla.SetString("HORADESDE", s.desde);

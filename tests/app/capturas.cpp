@@ -236,7 +236,8 @@ int main(int argc, char** argv) {
                      QStringLiteral("Revisión del horario\n  Errores: 1\n  Avisos: 2\n  Altas: 4\n  Bajas: 3\n\n"
                                     "Sin avisos: la transferencia no ha omitido ni cambiado ningún dato.\n"),
                      true,
-                     QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."));
+                     QStringLiteral("El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…»."),
+                     [](QWidget*) {});
         PonerPresentador({});
     }
     try {

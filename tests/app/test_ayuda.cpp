@@ -147,6 +147,14 @@ private slots:
                                      "Revisar el archivo de horarios antes de subirlo a ITACA",
                                      "Los mensajes del programa", "pasahorario-cli, para el personal de informática"}));
         QVERIFY(v->Contenido->topLevelItem(2)->childCount() > 0);
+        // Accented entries read as the Windows viewer reads them (Windows-1252), not as
+        // "revisiÃ³n".
+        QStringList revision;
+        for (int i = 0; i < v->Contenido->topLevelItem(4)->childCount(); ++i)
+            revision << v->Contenido->topLevelItem(4)->child(i)->text(0);
+        QCOMPARE(revision,
+                 (QStringList{"La ventana de la revisión", "La página HTML, sección a sección",
+                              "Las clases de hallazgo", "Altas y bajas", "Los horarios y las horas de los docentes"}));
         QCOMPARE(v->Contenido->currentItem(), v->Contenido->topLevelItem(0));
     }
 

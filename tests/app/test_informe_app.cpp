@@ -2,6 +2,7 @@
 // summary by category behind "Mostrar detalles…", and a button that saves the whole report
 // as CSV beside the centre file.
 #include "MainForm.h"
+#include "RevisionHorario.h"
 #include "apoyo/apoyo.h"
 #include "apoyo_app.h"
 
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(cerrados, QString("Mostrar detalles…"));
         const prueba_app::Caja& final = guion.cajas.back();
         QCOMPARE(final.titulo, QString("Pasahorario"));
-        QVERIFY(final.botones.contains("Guardar informe…"));
+        QVERIFY(final.botones.contains("&Guardar informe…"));
         // Only saved when asked.
         QVERIFY(!QFile::exists(Informe()));
     }
@@ -160,6 +161,68 @@ private slots:
         QVERIFY(QFile::exists(vuelta));
         QCOMPARE(ph::prueba::LeerArchivo(Ruta("centro_informe_importacion.csv").toStdString()), ida);
         QVERIFY(!QFile::exists(Ruta("centro_informe.csv")));
+    }
+
+    // Sesionix's mode, by keyboard: Alt+G saves the report of the way back and the final
+    // box stays open with all its buttons, so Alt+R still opens the review; the window
+    // closes after it and 1 is written.
+    void guardarNoCierraElMensaje() {
+        {
+            Guion guion;
+            Importar(guion, [](QMessageBox&) { return int(QMessageBox::Ok); });
+        }
+        std::string salida;
+        QCOMPARE(ph::prueba::Ejecutar(
+                     {ph::prueba::ProgramaConstruido("sesionix-simulado"), Ruta("STEMP").toStdString()}, &salida),
+                 0);
+        const QString vuelta = Ruta("centro_informe_exportacion.csv");
+
+        Guion guion;
+        guion.archivo = Centro();
+        QStringList antes, despues, mensajes;  // mensajes: those shown over the final box
+        bool abierto = false, guardado = false, cerrado = false;
+        guion.enMensaje = [&](QMessageBox& m) {
+            if (m.text() != "Proceso finalizado") {
+                if (!antes.isEmpty()) mensajes << m.text();
+                return int(QMessageBox::Ok);
+            }
+            for (QAbstractButton* b : m.buttons()) antes << b->text();
+            m.show();
+            m.activateWindow();
+            if (!QTest::qWaitForWindowActive(&m)) return int(QMessageBox::Ok);
+            QTest::keyClick(&m, Qt::Key_G, Qt::AltModifier);
+            guardado = QTest::qWaitFor([&] { return !mensajes.isEmpty(); }, 5000);
+            QApplication::processEvents();
+            abierto = m.isVisible();
+            for (QAbstractButton* b : m.buttons())
+                if (b->isVisible()) despues << b->text();
+            m.activateWindow();
+            if (!QTest::qWaitForWindowActive(&m)) return int(QMessageBox::Ok);
+            QTest::keyClick(&m, Qt::Key_R, Qt::AltModifier);
+            cerrado = QTest::qWaitFor([&] { return !m.isVisible(); }, 5000);
+            return m.result();
+        };
+        int revisiones = 0;
+        guion.enRevision = [&](TRevisionHorario&) { ++revisiones; };
+        TMForm f({"importar", "x"}, Ruta("Sesionix.ini"));
+        f.show();
+        QTest::mouseClick(f.BImportar, Qt::LeftButton);
+
+        QVERIFY(guardado);
+        QCOMPARE(mensajes, QStringList{"Informe guardado en «" + vuelta + "»."});
+        QVERIFY(QFile::exists(vuelta));
+        QVERIFY(abierto);
+        QVERIFY2(antes.contains("&Guardar informe…") && antes.contains("&Revisar horario…") &&
+                     antes.contains("Aceptar") && antes.contains("Mostrar detalles…"),
+                 qPrintable(antes.join(" | ")));
+        antes.sort();
+        despues.sort();
+        QCOMPARE(despues, antes);
+        QVERIFY(cerrado);
+        QCOMPARE(revisiones, 1);
+        QCOMPARE(f.CodigoResultado(), 1);
+        QVERIFY(!f.isVisible());
+        QCOMPARE(prueba_app::CodigoEscrito(Ruta("Sesionix.ini")), QString("1"));
     }
 
     void informeQueNoSePuedeGuardar() {

@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(icono, int(QMessageBox::Warning));
         QVERIFY(avisoEntero);
         QVERIFY(botones.contains("&Revisar horario…"));
-        QVERIFY(botones.contains("Guardar informe…"));
+        QVERIFY(botones.contains("&Guardar informe…"));
         QVERIFY2(detalles.startsWith("Revisión del horario\n  Errores: 1\n  Avisos: "), qPrintable(detalles));
         QVERIFY2(detalles.contains("\n  Altas: ") && detalles.contains("\n  Bajas: "), qPrintable(detalles));
         QCOMPARE(guion.Contar("TRevisionHorario"), 1);

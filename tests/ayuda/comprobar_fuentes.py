@@ -6,8 +6,12 @@
 AYUDA is the help's source folder; CAPTURAS the folder where the build put the pictures
 of the windows (the topics name them "capturas/NAME.png"). Checks every link, picture and
 stylesheet of every topic, every entry of the table of contents and of the index, the
-project's file list and its context map. Prints each problem and exits 1 if there is any.
+project's file list and its context map; and that the table of contents, the index and the
+project are plain ASCII, every other character written as an HTML entity: the Windows
+viewer reads them in the file's code page (Windows-1252 for a Spanish help), so UTF-8
+bytes there show as "revisiÃ³n". Prints each problem and exits 1 if there is any.
 """
+import html.entities
 import html.parser
 import os
 import re
@@ -53,6 +57,31 @@ class Pagina(html.parser.HTMLParser):
 def leer(ruta, codificacion="utf-8"):
     with open(ruta, encoding=codificacion) as f:
         return f.read()
+
+
+def fuera_de_ascii(nombre, datos, html_=True):
+    """Each line of datos (bytes) that holds a byte outside ASCII, as a problem naming the
+    file, the line, the bytes and (in HTML) the entity that would stand in for each
+    character."""
+    problemas = []
+    for numero, linea in enumerate(datos.split(b"\n"), 1):
+        malos = [b for b in linea if b >= 0x80]
+        if not malos:
+            continue
+        bytes_ = " ".join(f"{b:02X}" for b in malos)
+        if not html_:
+            problemas.append(f"{nombre}, línea {numero}: bytes fuera de ASCII ({bytes_}); el proyecto solo admite ASCII")
+            continue
+        try:
+            caracteres = [c for c in linea.decode("utf-8") if ord(c) >= 0x80]
+        except UnicodeDecodeError:
+            caracteres = [c for c in linea.decode("cp1252", errors="replace") if ord(c) >= 0x80]
+        entidades = ", ".join(
+            f"{c} -> &{html.entities.codepoint2name[ord(c)]};" if ord(c) in html.entities.codepoint2name
+            else f"{c} -> &#{ord(c)};" for c in dict.fromkeys(caracteres))
+        problemas.append(f"{nombre}, línea {numero}: bytes fuera de ASCII ({bytes_});"
+                         f" escriba cada carácter como entidad ({entidades})")
+    return problemas
 
 
 def main():
@@ -132,6 +161,12 @@ def main():
     for nombre in alias:
         if nombre not in definidos:
             problemas.append(f"ITACA.hhp: el alias {nombre} no tiene número en el mapa de contexto")
+
+    # One code page for what the viewer reads outside the topics: ASCII, entities for the rest.
+    for nombre in ("ITACA.hhp", opciones.get("Contents file", ""), opciones.get("Index file", "")):
+        if existe(nombre):
+            with open(os.path.join(ayuda, nombre), "rb") as f:
+                problemas.extend(fuera_de_ascii(nombre, f.read(), nombre != "ITACA.hhp"))
 
     for sitemap in (opciones.get("Contents file", ""), opciones.get("Index file", "")):
         if not existe(sitemap):

@@ -176,5 +176,25 @@ TEST(Opciones, UsoIncorrectoEsErrorDeUsoConSuMotivo) {
     }
 }
 
+// The language of the run, the same for every command: --idioma as given (any text), else
+// the window's first one.
+TEST(Opciones, IdiomaElegidoOElDeLaVentana) {
+    const struct {
+        Argumentos argumentos;
+        std::string idioma;
+    } casos[] = {
+        {{"itaca-a-sesionix", "c.xml"}, "VALENCIÁ"},
+        {{"sesionix-a-itaca", "c.xml"}, "VALENCIÁ"},
+        {{"revisar", "c.xml", "h.xml"}, "VALENCIÁ"},
+        {{"itaca-a-sesionix", "c.xml", "--idioma", "CASTELLANO"}, "CASTELLANO"},
+        {{"sesionix-a-itaca", "c.xml", "--idioma=valenciá"}, "valenciá"},
+        {{"revisar", "c.xml", "--idioma="}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        EXPECT_EQ(IdiomaElegido(LeerOpciones(c.argumentos)), c.idioma);
+    }
+}
+
 }  // namespace
 }  // namespace ph::cli

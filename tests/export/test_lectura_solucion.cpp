@@ -389,15 +389,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// ---------------------------------------------------------------------------------------
-
-TEST(LetraDia, UnaLetraDeLunesADomingoYNadaFuera) {
-    const std::vector<std::pair<long long, std::string>> casos = {{1, "L"}, {2, "M"}, {3, "X"}, {4, "J"},
-                                                                  {5, "V"}, {6, "S"}, {7, "D"}, {0, ""},
-                                                                  {8, ""},  {-1, ""}, {-7, ""}, {100, ""}};
-    for (const auto& [dia, letra] : casos) EXPECT_EQ(LetraDia(dia), letra) << dia;
-}
-
 }  // namespace
 
 namespace {
