@@ -5,7 +5,7 @@
 // lack them) are matched afterwards, on the key without day and session, taking the
 // schedule's remaining entries in file order. What is left of the schedule is added
 // (alta), what is left of the centre file removed (baja).
-#include "revision/analisis.h"
+#include "revision/cambios.h"
 #include "revision/entradas.h"
 
 #include <cstdint>
@@ -83,17 +83,9 @@ private:
 
 Cambio CambioDe(const Entrada& e, bool alta) {
     Cambio c;
+    static_cast<CamposEntrada&>(c) = e;
     c.alta = alta;
     c.tipo = e.tipo;
-    c.plantilla = e.plantilla;
-    c.dia_semana = e.dia_semana;
-    c.sesion_orden = e.sesion_orden;
-    c.grupo = e.grupo;
-    c.curso = e.curso;
-    c.contenido = e.contenido;
-    c.docente = e.docente;
-    c.aula = e.aula;
-    c.ocupacion = e.ocupacion;
     return c;
 }
 
@@ -193,12 +185,8 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     }
 
     const Catalogo& c = a.catalogo;
-    r.cambiosPorDocente =
-        docentes.Filas([&c](const std::string& k) { return c.Docente(k); },
-                       [&c](const std::string& k) {
-                           const long i = c.Docente(k);
-                           return i < 0 ? std::string() : c.Docentes()[static_cast<std::size_t>(i)].nombre;
-                       });
+    r.cambiosPorDocente = docentes.Filas([&c](const std::string& k) { return c.Docente(k); },
+                                         [&c](const std::string& k) { return c.NombreDocente(k); });
     r.cambiosPorGrupo = grupos.Filas([&c](const std::string& k) { return c.Grupo(k); },
                                      [&c](const std::string& k) {
                                          const long i = c.Grupo(k);

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace ph {
+class DocumentoXml;
 class NodoXml;
-}
+}  // namespace ph
 
 namespace ph::revision {
 

@@ -2,8 +2,9 @@
 // of two or more teachers at once. A slot is a template, a day and a session; every entry
 // counts, whatever its template, day or session, and whether or not they are known.
 #include "common/texto.h"
-#include "revision/hallazgos.h"
+#include "revision/huecos.h"
 #include "revision/mensajes.h"
+#include "revision/nombres.h"
 
 #include <algorithm>
 #include <cstdint>

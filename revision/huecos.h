@@ -1,0 +1,15 @@
+#pragma once
+// Findings on a slot: a teacher or a room in two places at once (revision/huecos.cpp).
+#include "revision/analisis.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace ph::revision {
+
+// docente_en_dos_sitios, then aula_en_dos_sitios, of one template, in the order of the
+// first entry of each teacher's or room's slot.
+void HallazgosDeHuecos(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
+                       std::vector<bool>& conHallazgo);
+
+}  // namespace ph::revision
