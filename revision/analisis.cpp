@@ -24,7 +24,7 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     for (std::size_t j = 0; j < centro.size(); ++j)
         if (const auto it = lugar.find(centro[j].plantilla); it != lugar.end()) delCentro[it->second].push_back(j);
 
-    std::unordered_map<std::string, std::uint32_t> huecos, valores;
+    std::unordered_map<std::string, std::uint32_t> franjas, valores;
     auto numero = [](std::unordered_map<std::string, std::uint32_t>& m, const std::string& v) {
         return m.try_emplace(v, static_cast<std::uint32_t>(m.size())).first->second;
     };
@@ -32,7 +32,7 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     const std::size_t n = horario.size();
     orden.reserve(n);
     dia.reserve(n);
-    hueco.reserve(n);
+    franja.reserve(n);
     docente.reserve(n);
     aula.reserve(n);
     repetida.reserve(n);
@@ -40,7 +40,7 @@ Analisis::Analisis(const Catalogo& c, std::vector<Entrada> enHorario, std::vecto
     for (const Entrada& e : horario) {
         orden.push_back(OrdenComparable(e.sesion_orden));
         dia.push_back(IndiceDia(e.dia_semana));
-        hueco.push_back(numero(huecos, ClaveHueco(e)));
+        franja.push_back(numero(franjas, ClaveFranja(e)));
         docente.push_back(numero(valores, e.docente));
         aula.push_back(numero(valores, e.aula));
         repetida.push_back(!vistas.insert({&e, &orden.back()}).second);

@@ -32,7 +32,7 @@ struct Analisis {
     // attribute of its kind).
     std::vector<std::string> orden;
     std::vector<int> dia;
-    std::vector<std::uint32_t> hueco, docente, aula;
+    std::vector<std::uint32_t> franja, docente, aula;
     std::vector<bool> repetida;
 };
 

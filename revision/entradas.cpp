@@ -96,7 +96,7 @@ std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
     return entradas;
 }
 
-std::string ClaveHueco(const Entrada& e) {
+std::string ClaveFranja(const Entrada& e) {
     return e.plantilla + '\0' + e.dia_semana + '\0' + OrdenComparable(e.sesion_orden);
 }
 

@@ -3,7 +3,7 @@
 #include "revision/hallazgos.h"
 
 #include "common/texto.h"
-#include "revision/huecos.h"
+#include "revision/franjas.h"
 #include "revision/mensajes.h"
 #include "revision/nombres.h"
 
@@ -108,7 +108,7 @@ void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::v
     conHallazgo.assign(a.horario.size(), false);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
         HallazgosDeEntradas(a, p, hallazgos, conHallazgo);
-        HallazgosDeHuecos(a, p, hallazgos, conHallazgo);
+        HallazgosDeFranjas(a, p, hallazgos, conHallazgo);
         SinHorario(a, p, hallazgos);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The findings (revision/hallazgos.cpp): one entry at a time, then the slots where a
-// teacher or a room is in two places at once (revision/huecos.h), then the teachers
+// teacher or a room is in two places at once (revision/franjas.h), then the teachers
 // without timetable.
 #include "revision/analisis.h"
 

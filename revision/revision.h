@@ -8,7 +8,8 @@
 //
 // Every value is stripped at both ends of every character up to U+0020 and compared
 // exactly, letter case included; a sesion_orden of ASCII digits compares by value
-// ("03" = "3"), anything else as text. A slot is a template, a day and a session.
+// ("03" = "3"), anything else as text. A slot (franja) is a template, a day and a
+// session; a teacher's gap (hueco) is a free session between two of the teacher's classes.
 #include "revision/clases.h"
 
 #include <cstddef>

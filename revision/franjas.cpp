@@ -2,7 +2,7 @@
 // of two or more teachers at once. A slot is a template, a day and a session; every entry
 // counts, whatever its template, day or session, and whether or not they are known.
 #include "common/texto.h"
-#include "revision/huecos.h"
+#include "revision/franjas.h"
 #include "revision/mensajes.h"
 #include "revision/nombres.h"
 
@@ -28,8 +28,8 @@ struct Coincidencia {
 // the order of each group's first entry.
 class Agrupacion {
 public:
-    Coincidencia& De(std::uint32_t hueco, std::uint32_t valor) {
-        const std::uint64_t clave = (static_cast<std::uint64_t>(hueco) << 32) | valor;
+    Coincidencia& De(std::uint32_t franja, std::uint32_t valor) {
+        const std::uint64_t clave = (static_cast<std::uint64_t>(franja) << 32) | valor;
         const auto [it, nuevo] = lugar_.try_emplace(clave, grupos_.size());
         if (nuevo) grupos_.emplace_back();
         return grupos_[it->second];
@@ -66,7 +66,7 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
     Agrupacion agrupacion;
     for (const std::size_t i : a.delHorario[p]) {
         if (a.horario[i].docente.empty()) continue;
-        Coincidencia& c = agrupacion.De(a.hueco[i], a.docente[i]);
+        Coincidencia& c = agrupacion.De(a.franja[i], a.docente[i]);
         c.todas.push_back(i);
         // An exact repeat shares the slot and the teacher of the entry it repeats.
         if (!a.repetida[i]) c.distintas.push_back(i);
@@ -100,7 +100,7 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
     for (const std::size_t i : a.delHorario[p]) {
         const Entrada& e = a.horario[i];
         if (e.tipo != TipoEntrada::Grupo || e.aula.empty()) continue;
-        Coincidencia& c = agrupacion.De(a.hueco[i], a.aula[i]);
+        Coincidencia& c = agrupacion.De(a.franja[i], a.aula[i]);
         c.todas.push_back(i);
         if (e.docente.empty()) continue;
         // A room holds few teachers at once: a short list is searched, a long one indexed.
@@ -140,8 +140,8 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
 
 }  // namespace
 
-void HallazgosDeHuecos(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
-                       std::vector<bool>& conHallazgo) {
+void HallazgosDeFranjas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
+                        std::vector<bool>& conHallazgo) {
     DocentesEnDosSitios(a, plantilla, hallazgos, conHallazgo);
     AulasEnDosSitios(a, plantilla, hallazgos, conHallazgo);
 }
