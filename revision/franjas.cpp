@@ -54,6 +54,16 @@ bool ClaseConjunta(const Analisis& a, const std::vector<std::size_t>& entradas) 
     return mismaAula || mismoContenido;
 }
 
+// A finding on the slot of entry e, placed by its template, day and session.
+Hallazgo EnFranja(ClaseHallazgo clase, const Entrada& e) {
+    Hallazgo h;
+    h.clase = clase;
+    h.plantilla = e.plantilla;
+    h.dia_semana = e.dia_semana;
+    h.sesion_orden = e.sesion_orden;
+    return h;
+}
+
 std::string Cuando(const Entrada& e) { return Rellenar(textos::kCuando, {e.plantilla, e.dia_semana, e.sesion_orden}); }
 
 std::string QueHace(const Entrada& e) {
@@ -74,11 +84,7 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.distintas.size() < 2 || ClaseConjunta(a, c.distintas)) continue;
         const Entrada& e = a.horario[c.distintas.front()];
-        Hallazgo h;
-        h.clase = ClaseHallazgo::DocenteEnDosSitios;
-        h.plantilla = e.plantilla;
-        h.dia_semana = e.dia_semana;
-        h.sesion_orden = e.sesion_orden;
+        Hallazgo h = EnFranja(ClaseHallazgo::DocenteEnDosSitios, e);
         h.docente = e.docente;
         h.detalle = Rellenar(textos::kDocenteEnDosSitios,
                              {CitarDocente(a.catalogo, e.docente), std::to_string(c.distintas.size()), Cuando(e)});
@@ -118,11 +124,7 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.docentes.size() < 2) continue;
         const Entrada& e = a.horario[c.todas.front()];
-        Hallazgo h;
-        h.clase = ClaseHallazgo::AulaEnDosSitios;
-        h.plantilla = e.plantilla;
-        h.dia_semana = e.dia_semana;
-        h.sesion_orden = e.sesion_orden;
+        Hallazgo h = EnFranja(ClaseHallazgo::AulaEnDosSitios, e);
         h.aula = e.aula;
         h.detalle = Rellenar(textos::kAulaEnDosSitios, {e.aula, Cuando(e), std::to_string(c.docentes.size())});
         // The teachers in the order met: the first entry of each.
