@@ -6,7 +6,8 @@
 #include "Plantihoras.h"
 #include "RevisionHorario.h"
 
-#include "revision/revision.h"
+#include "revision/resumen.h"
+#include "revision/revisar.h"
 #include "transfer/informe.h"
 
 #include <QApplication>
@@ -76,22 +77,6 @@ std::string DialogosQt::ConfirmarCurso(const std::string& cursoActual) {
 
 void DialogosQt::Mensaje(const std::string& texto) { MostrarMensaje(ventana_, Q(texto)); }
 
-namespace {
-
-// The review's counts for the details of the final message.
-QString LineasRevision(const ph::revision::Revision& r) {
-    return msj::Relleno(msj::kLineasRevision, {std::to_string(r.Errores()), std::to_string(r.Avisos()),
-                                               std::to_string(r.Altas()), std::to_string(r.Bajas())});
-}
-
-// The line under the final message when the review found errors.
-QString AvisoErrores(std::size_t errores) {
-    if (errores == 1) return msj::Texto(msj::kUnError);
-    return msj::Relleno(msj::kErrores, {std::to_string(errores)});
-}
-
-}  // namespace
-
 void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe) {
     if (!informe && rutaCentroRevision.empty()) {
         Mensaje(texto);
@@ -111,8 +96,9 @@ void DialogosQt::Finalizado(const std::string& texto, const ph::Informe* informe
         }
         Espera(false);
         if (revision) {
-            detalles = LineasRevision(*revision) + detalles;
-            if (revision->Errores() > 0) aviso = AvisoErrores(revision->Errores());
+            const ph::revision::Resumen resumen = ph::revision::Resumir(*revision);
+            detalles = Q(ph::revision::LineasFinal(resumen)) + detalles;
+            aviso = Q(ph::revision::AvisoFinal(resumen));
         }
     }
     // Saving the report leaves the box open: the review stays one button away.

@@ -12,7 +12,7 @@
 #include "common/texto.h"
 #include "export/exportacion.h"
 #include "export/mensajes.h"
-#include "revision/revision.h"
+#include "revision/revisar.h"
 #include "transfer/idioma.h"
 #include "transfer/informe.h"
 

@@ -4,10 +4,14 @@
 #include "Estilo.h"
 #include "Mensajes.h"
 #include "Modal.h"
+#include "ModelosRevision.h"
 #include "PanelDegradado.h"
 
-#include "revision/salida.h"
+#include "revision/etiquetas.h"
+#include "revision/mensajes.h"
+#include "revision/resumen.h"
 #include "revision/salida_comun.h"
+#include "revision/salida_html.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,9 +25,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QUrl>
@@ -34,7 +40,8 @@
 #include <utility>
 
 namespace msj = ph::mensajes::escritorio;
-
+namespace txt = ph::mensajes::escritorio::ventana;
+namespace pagina = ph::mensajes::revision::pagina;
 namespace rv = ph::revision;
 
 namespace {
@@ -56,8 +63,17 @@ QIcon IconoGravedad(rv::Gravedad g) {
                                                                         : QStyle::SP_MessageBoxWarning);
 }
 
-QString TextoGravedad(rv::Gravedad g) {
-    return g == rv::Gravedad::Error ? QStringLiteral("Error") : QStringLiteral("Aviso");
+// A table over a model that shows rows whole, one selected row at a time, never edited.
+QTableView* Tabla(const char* nombre, QAbstractItemModel* modelo, QWidget* padre) {
+    auto* t = new QTableView(padre);
+    t->setObjectName(nombre);
+    t->setModel(modelo);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->hide();
+    t->setWordWrap(false);
+    return t;
 }
 
 QTableWidgetItem* Celda(const QString& texto) {
@@ -66,17 +82,10 @@ QTableWidgetItem* Celda(const QString& texto) {
     return item;
 }
 
-// A table that shows rows whole, one selected row at a time, never edited.
-QTableWidget* Tabla(const char* nombre, const QStringList& columnas, QWidget* padre) {
-    auto* t = new QTableWidget(0, int(columnas.size()), padre);
-    t->setObjectName(nombre);
-    t->setHorizontalHeaderLabels(columnas);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->verticalHeader()->hide();
-    t->setWordWrap(false);
-    return t;
+// The row chosen in a table, in its model; -1 for none.
+int FilaElegida(const QTableView* t) {
+    const QModelIndexList filas = t->selectionModel()->selectedRows();
+    return filas.isEmpty() ? -1 : filas.first().row();
 }
 
 QPushButton* Boton(const QString& texto, const char* nombre, QWidget* padre) {
@@ -88,9 +97,8 @@ QPushButton* Boton(const QString& texto, const char* nombre, QWidget* padre) {
 
 // "Docente desconocido (error): 2", one line per class found.
 QString LineaClase(rv::ClaseHallazgo c, std::size_t n) {
-    return QStringLiteral("%1 (%2): %3")
-        .arg(QString::fromUtf8(rv::TituloClase(c)), QString::fromUtf8(rv::NombreGravedad(rv::GravedadDe(c))))
-        .arg(n);
+    return msj::Relleno(txt::kLineaClase,
+                        {rv::TituloClase(c), rv::NombreGravedad(rv::GravedadDe(c)), std::to_string(n)});
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ void PonerAbridorNavegador(AbridorNavegador abridor) { AbridorElegido() = std::m
 TRevisionHorario::TRevisionHorario(rv::Revision revision, const QString& rutaHorarios, QWidget* owner)
     : QDialog(owner), r_(std::move(revision)), rutaHorarios_(rutaHorarios) {
     setObjectName("RevisionHorario");
-    setWindowTitle(QStringLiteral("Revisión del horario"));
+    setWindowTitle(msj::Texto(txt::kTitulo));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(FuenteBase());
@@ -116,31 +124,26 @@ TRevisionHorario::TRevisionHorario(rv::Revision revision, const QString& rutaHor
     Draw3D1->setObjectName("Draw3D1");
     auto* cabecera = new QVBoxLayout(Draw3D1);
     cabecera->setContentsMargins(8, 6, 8, 6);
-    LabelTitulo = new QLabel(QStringLiteral("Revisión del horario antes de llevarlo a ITACA"), Draw3D1);
+    LabelTitulo = new QLabel(msj::Texto(txt::kCabecera), Draw3D1);
     LabelTitulo->setObjectName("LabelTitulo");
     LabelTitulo->setFont(FuenteArialNegrita(16));
     cabecera->addWidget(LabelTitulo);
-    QString resumen = QStringLiteral("%1 %2").arg(Q(r_.centroCodigo), Q(r_.centroDenominacion)).trimmed();
-    QStringList plantillas;
-    for (const std::string& p : r_.plantillas) plantillas << Q(p);
-    resumen += QStringLiteral(" · curso %1 · plantilla %2 · errores: %3 · avisos: %4 · altas: %5 · bajas: %6")
-                   .arg(Q(r_.curso), plantillas.join(QStringLiteral(", ")))
-                   .arg(r_.Errores())
-                   .arg(r_.Avisos())
-                   .arg(r_.Altas())
-                   .arg(r_.Bajas());
-    LabelResumen = new QLabel(resumen, Draw3D1);
+    const rv::Resumen s = rv::Resumir(r_);
+    LabelResumen = new QLabel(msj::Relleno(txt::kResumen, {rv::CentroEnLinea(r_), r_.curso, rv::PlantillasEnLinea(r_),
+                                                           std::to_string(s.errores), std::to_string(s.avisos),
+                                                           std::to_string(s.altas), std::to_string(s.bajas)}),
+                              Draw3D1);
     LabelResumen->setObjectName("LabelResumen");
     LabelResumen->setFont(FuenteNegrita());
-    PonerColorTexto(LabelResumen, r_.Errores() > 0 ? colores::kRojo : colores::kAzul);
+    PonerColorTexto(LabelResumen, s.errores > 0 ? colores::kRojo : colores::kAzul);
     cabecera->addWidget(LabelResumen);
     principal->addWidget(Draw3D1);
 
     Pestanas = new QTabWidget(this);
     Pestanas->setObjectName("Pestanas");
-    Pestanas->addTab(CrearProblemas(), QStringLiteral("Problemas"));
-    Pestanas->addTab(CrearCambios(), QStringLiteral("Cambios"));
-    Pestanas->addTab(CrearHorarios(), QStringLiteral("Horarios"));
+    Pestanas->addTab(CrearProblemas(), msj::Texto(txt::kPestanaProblemas));
+    Pestanas->addTab(CrearCambios(), msj::Texto(txt::kPestanaCambios));
+    Pestanas->addTab(CrearHorarios(), msj::Texto(txt::kPestanaHorarios));
     auto* centro = new QHBoxLayout;
     centro->setContentsMargins(8, 0, 8, 0);
     centro->addWidget(Pestanas);
@@ -148,9 +151,9 @@ TRevisionHorario::TRevisionHorario(rv::Revision revision, const QString& rutaHor
 
     auto* botones = new QHBoxLayout;
     botones->setContentsMargins(8, 0, 8, 0);
-    BGuardar = Boton(QStringLiteral("Guardar…"), "BGuardar", this);
-    BNavegador = Boton(QStringLiteral("Abrir en el navegador"), "BNavegador", this);
-    BCerrar = Boton(QStringLiteral("Cerrar"), "BCerrar", this);
+    BGuardar = Boton(msj::Texto(txt::kGuardar), "BGuardar", this);
+    BNavegador = Boton(msj::Texto(txt::kNavegador), "BNavegador", this);
+    BCerrar = Boton(msj::Texto(txt::kCerrar), "BCerrar", this);
     BCerrar->setIcon(GlifoSalir());
     BCerrar->setDefault(true);
     botones->addWidget(BGuardar);
@@ -163,13 +166,37 @@ TRevisionHorario::TRevisionHorario(rv::Revision revision, const QString& rutaHor
     connect(BNavegador, &QPushButton::clicked, this, [this] { BNavegadorClick(); });
     connect(BCerrar, &QPushButton::clicked, this, &QDialog::accept);
 
+    AtajosDePestanas();
     LlenarHallazgos();
-    LlenarCambiosPor();
+    TablaCambiosPorChange();
     ComboTipoHorarioChange();
     Pestanas->setCurrentIndex(0);
     TablaHallazgos->setFocus();
     InstalarTeclaAyuda(this);
     CentrarEnPantalla(this);
+}
+
+// --- Tabs ----------------------------------------------------------------------------
+
+void TRevisionHorario::AtajosDePestanas() {
+    // As a Windows property sheet: from anywhere in the window, whatever widget has the
+    // focus (a table takes Ctrl+Tab and Ctrl+PageDown for itself otherwise).
+    auto pasar = [this](int paso) {
+        const int n = Pestanas->count();
+        if (n > 0) Pestanas->setCurrentIndex((Pestanas->currentIndex() + paso + n) % n);
+    };
+    const std::pair<QKeySequence, int> atajos[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [teclas, paso] : atajos) {
+        auto* atajo = new QShortcut(teclas, this);
+        atajo->setContext(Qt::WindowShortcut);
+        connect(atajo, &QShortcut::activated, this, [pasar, paso = paso] { pasar(paso); });
+    }
 }
 
 // --- Problemas -----------------------------------------------------------------------
@@ -178,30 +205,30 @@ QWidget* TRevisionHorario::CrearProblemas() {
     auto* hoja = new QWidget;
     auto* caja = new QVBoxLayout(hoja);
 
+    const rv::Resumen resumen = rv::Resumir(r_);
     ListaClases = new QListWidget(hoja);
     ListaClases->setObjectName("ListaClases");
     ListaClases->setFont(FuenteNegrita());
     for (rv::ClaseHallazgo c : rv::TodasClases()) {
-        const std::size_t n = r_.Cuantos(c);
+        const std::size_t n = resumen.Cuantos(c);
         if (n == 0) continue;
         auto* item = new QListWidgetItem(IconoGravedad(rv::GravedadDe(c)), LineaClase(c, n), ListaClases);
         item->setData(Qt::UserRole, int(c));
     }
-    if (ListaClases->count() == 0) new QListWidgetItem(msj::Texto(msj::kNingunProblema), ListaClases);
+    if (ListaClases->count() == 0) new QListWidgetItem(msj::Texto(txt::kNingunProblema), ListaClases);
     // As tall as its lines, up to six.
     const int filas = std::min(ListaClases->count(), 6);
     ListaClases->setFixedHeight(filas * ListaClases->sizeHintForRow(0) + 2 * ListaClases->frameWidth() + 2);
     caja->addWidget(ListaClases);
 
-    CheckSoloErrores = new QCheckBox(QStringLiteral("Mostrar solo los errores"), hoja);
+    CheckSoloErrores = new QCheckBox(msj::Texto(txt::kSoloErrores), hoja);
     CheckSoloErrores->setObjectName("CheckSoloErrores");
     caja->addWidget(CheckSoloErrores);
 
-    TablaHallazgos = Tabla("TablaHallazgos",
-                           {QStringLiteral("Gravedad"), QStringLiteral("Problema"), QStringLiteral("Día"),
-                            QStringLiteral("Sesión"), QStringLiteral("Grupo"), QStringLiteral("Docente"),
-                            QStringLiteral("Aula"), QStringLiteral("Contenido u ocupación")},
-                           hoja);
+    ModeloDeHallazgos = new ModeloHallazgos(r_.hallazgos, this);
+    FiltroDeHallazgos = new FiltroHallazgos(r_.hallazgos, this);
+    FiltroDeHallazgos->setSourceModel(ModeloDeHallazgos);
+    TablaHallazgos = Tabla("TablaHallazgos", FiltroDeHallazgos, hoja);
     TextoExplicacion = new QTextBrowser(hoja);
     TextoExplicacion->setObjectName("TextoExplicacion");
     auto* division = new QSplitter(Qt::Vertical, hoja);
@@ -212,78 +239,54 @@ QWidget* TRevisionHorario::CrearProblemas() {
     caja->addWidget(division, 1);
 
     connect(CheckSoloErrores, &QCheckBox::toggled, this, [this] { CheckSoloErroresClick(); });
-    connect(TablaHallazgos, &QTableWidget::itemSelectionChanged, this, [this] { TablaHallazgosChange(); });
+    connect(TablaHallazgos->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { TablaHallazgosChange(); });
     return hoja;
 }
 
 void TRevisionHorario::LlenarHallazgos() {
-    // Errors first, each severity in the order the review found them.
-    std::vector<int> orden;
-    for (rv::Gravedad g : {rv::Gravedad::Error, rv::Gravedad::Aviso})
-        for (std::size_t i = 0; i < r_.hallazgos.size(); ++i)
-            if (rv::GravedadDe(r_.hallazgos[i].clase) == g) orden.push_back(int(i));
-
-    TablaHallazgos->setSortingEnabled(false);
-    TablaHallazgos->setRowCount(int(orden.size()));
-    for (int fila = 0; fila < int(orden.size()); ++fila) {
-        const rv::Hallazgo& h = r_.hallazgos[std::size_t(orden[std::size_t(fila)])];
-        const rv::Gravedad g = rv::GravedadDe(h.clase);
-        auto* gravedad = Celda(TextoGravedad(g));
-        gravedad->setIcon(IconoGravedad(g));
-        gravedad->setData(Qt::UserRole, orden[std::size_t(fila)]);
-        TablaHallazgos->setItem(fila, 0, gravedad);
-        auto* frase = Celda(Q(h.detalle));
-        frase->setToolTip(Q(h.detalle));
-        TablaHallazgos->setItem(fila, 1, frase);
-        TablaHallazgos->setItem(fila, 2, Celda(h.dia_semana.empty() ? QString() : NombreDia(h.dia_semana)));
-        TablaHallazgos->setItem(fila, 3, Celda(Q(h.sesion_orden)));
-        TablaHallazgos->setItem(fila, 4, Celda(Q(h.grupo)));
-        TablaHallazgos->setItem(fila, 5, Celda(Q(h.docente)));
-        TablaHallazgos->setItem(fila, 6, Celda(Q(h.aula)));
-        TablaHallazgos->setItem(fila, 7, Celda(Q(h.ocupacion.empty() ? h.contenido : h.ocupacion)));
-    }
-    // Sortable by any column on a click; until then, in the order above.
+    // In the review's order until a column's title is clicked.
     TablaHallazgos->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     TablaHallazgos->setSortingEnabled(true);
     TablaHallazgos->resizeColumnsToContents();
-    TablaHallazgos->setColumnWidth(1, std::min(TablaHallazgos->columnWidth(1), 420));
+    TablaHallazgos->setColumnWidth(ModeloHallazgos::kColumnaDetalle,
+                                   std::min(TablaHallazgos->columnWidth(ModeloHallazgos::kColumnaDetalle), 420));
     TablaHallazgos->horizontalHeader()->setStretchLastSection(true);
-    if (!orden.empty()) TablaHallazgos->selectRow(0);
+    if (FiltroDeHallazgos->rowCount() > 0) TablaHallazgos->selectRow(0);
     TablaHallazgosChange();
 }
 
 int TRevisionHorario::HallazgoDeFila(int fila) const {
-    const QTableWidgetItem* item = TablaHallazgos->item(fila, 0);
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    const QVariant i = FiltroDeHallazgos->index(fila, 0).data(kRolIndice);
+    return i.isValid() ? i.toInt() : -1;
 }
 
 void TRevisionHorario::CheckSoloErroresClick() {
-    const bool solo = CheckSoloErrores->isChecked();
-    for (int fila = 0; fila < TablaHallazgos->rowCount(); ++fila) {
-        const int i = HallazgoDeFila(fila);
-        const bool aviso = i >= 0 && rv::GravedadDe(r_.hallazgos[std::size_t(i)].clase) == rv::Gravedad::Aviso;
-        TablaHallazgos->setRowHidden(fila, solo && aviso);
-    }
-    // A hidden row is no longer the one explained.
-    const QList<QTableWidgetItem*> elegidos = TablaHallazgos->selectedItems();
-    if (!elegidos.isEmpty() && TablaHallazgos->isRowHidden(elegidos.first()->row())) TablaHallazgos->clearSelection();
+    // The chosen finding stays chosen if it is still shown; a hidden one is no longer the
+    // one explained.
+    const int fila = FilaElegida(TablaHallazgos);
+    const int elegido = fila < 0 ? -1 : HallazgoDeFila(fila);
+    FiltroDeHallazgos->SoloErrores(CheckSoloErrores->isChecked());
+    TablaHallazgos->clearSelection();
+    for (int f = 0; elegido >= 0 && f < FiltroDeHallazgos->rowCount(); ++f)
+        if (HallazgoDeFila(f) == elegido) TablaHallazgos->selectRow(f);
     TablaHallazgosChange();
 }
 
 void TRevisionHorario::TablaHallazgosChange() {
-    const QList<QTableWidgetItem*> elegidos = TablaHallazgos->selectedItems();
-    const int i = elegidos.isEmpty() ? -1 : HallazgoDeFila(elegidos.first()->row());
+    const int fila = FilaElegida(TablaHallazgos);
+    const int i = fila < 0 ? -1 : HallazgoDeFila(fila);
     if (i < 0) {
-        TextoExplicacion->setHtml(
-            QStringLiteral("<p>Elija un problema de la lista para ver qué significa y qué hacer.</p>"));
+        TextoExplicacion->setHtml(QStringLiteral("<p>%1</p>").arg(msj::Texto(txt::kElijaProblema).toHtmlEscaped()));
         return;
     }
     const rv::Hallazgo& h = r_.hallazgos[std::size_t(i)];
     const rv::Explicacion e = rv::ExplicacionDe(h.clase);
     TextoExplicacion->setHtml(
-        QStringLiteral("<p><b>%1</b> (%2)</p><p><b>Qué significa.</b> %3</p><p><b>Qué hacer.</b> %4</p>")
+        QStringLiteral("<p><b>%1</b> (%2)</p><p><b>%3</b> %4</p><p><b>%5</b> %6</p>")
             .arg(QString::fromUtf8(rv::TituloClase(h.clase)).toHtmlEscaped(),
-                 QString::fromUtf8(rv::NombreClase(h.clase)), QString::fromUtf8(e.significado).toHtmlEscaped(),
+                 QString::fromUtf8(rv::NombreClase(h.clase)), msj::Texto(txt::kQueSignifica).toHtmlEscaped(),
+                 QString::fromUtf8(e.significado).toHtmlEscaped(), msj::Texto(txt::kQueHacer).toHtmlEscaped(),
                  QString::fromUtf8(e.queHacer).toHtmlEscaped()));
 }
 
@@ -292,80 +295,25 @@ void TRevisionHorario::TablaHallazgosChange() {
 QWidget* TRevisionHorario::CrearCambios() {
     auto* hoja = new QWidget;
     auto* caja = new QVBoxLayout(hoja);
-    auto* titulo = new QLabel(
-        QStringLiteral("Lo que la carga cambia en el horario que ITACA tiene ahora, por docente y por grupo:"), hoja);
+    auto* titulo = new QLabel(msj::Texto(txt::kTituloCambios), hoja);
     titulo->setFont(FuenteNegrita());
     caja->addWidget(titulo);
-    TablaCambiosPor = Tabla("TablaCambiosPor",
-                            {QStringLiteral("Tipo"), QStringLiteral("Código"), QStringLiteral("Nombre"),
-                             QStringLiteral("Altas"), QStringLiteral("Bajas"), QStringLiteral("Sin cambio")},
-                            hoja);
-    TablaCambios = Tabla("TablaCambios",
-                         {QStringLiteral("Cambio"), QStringLiteral("Día"), QStringLiteral("Sesión"),
-                          QStringLiteral("Grupo"), QStringLiteral("Curso"), QStringLiteral("Contenido"),
-                          QStringLiteral("Docente"), QStringLiteral("Aula"), QStringLiteral("Ocupación")},
-                         hoja);
+    ModeloDeCambiosPor = new ModeloCambiosPor(r_, this);
+    ModeloDeCambios = new ModeloCambios(r_.cambios, this);
+    TablaCambiosPor = Tabla("TablaCambiosPor", ModeloDeCambiosPor, hoja);
+    TablaCambios = Tabla("TablaCambios", ModeloDeCambios, hoja);
+    TablaCambiosPor->resizeColumnsToContents();
     auto* division = new QSplitter(Qt::Vertical, hoja);
     division->addWidget(TablaCambiosPor);
     division->addWidget(TablaCambios);
     caja->addWidget(division, 1);
-    connect(TablaCambiosPor, &QTableWidget::itemSelectionChanged, this, [this] { TablaCambiosPorChange(); });
+    connect(TablaCambiosPor->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { TablaCambiosPorChange(); });
     return hoja;
 }
 
-void TRevisionHorario::LlenarCambiosPor() {
-    struct Fila {
-        QString tipo;
-        const rv::CambiosDe* de;
-    };
-    std::vector<Fila> filas;
-    for (const rv::CambiosDe& d : r_.cambiosPorDocente) filas.push_back({QStringLiteral("Docente"), &d});
-    for (const rv::CambiosDe& d : r_.cambiosPorGrupo) filas.push_back({QStringLiteral("Grupo"), &d});
-    TablaCambiosPor->setRowCount(int(filas.size()));
-    for (int f = 0; f < int(filas.size()); ++f) {
-        const rv::CambiosDe& d = *filas[std::size_t(f)].de;
-        auto* tipo = Celda(filas[std::size_t(f)].tipo);
-        // The row's list: the teacher's rows first, then the groups', as above.
-        tipo->setData(Qt::UserRole, f);
-        TablaCambiosPor->setItem(f, 0, tipo);
-        TablaCambiosPor->setItem(f, 1, Celda(Q(d.clave)));
-        // The entries without a teacher (or group) have a row of their own, without a code.
-        const bool docente = std::size_t(f) < r_.cambiosPorDocente.size();
-        const QString sinClave = docente ? QStringLiteral("(sin docente)") : QStringLiteral("(sin grupo)");
-        TablaCambiosPor->setItem(f, 2, Celda(d.clave.empty() ? sinClave : Q(d.nombre)));
-        TablaCambiosPor->setItem(f, 3, Celda(QString::number(d.altas)));
-        TablaCambiosPor->setItem(f, 4, Celda(QString::number(d.bajas)));
-        TablaCambiosPor->setItem(f, 5, Celda(QString::number(d.sinCambio)));
-    }
-    TablaCambiosPor->resizeColumnsToContents();
-    TablaCambiosPorChange();
-}
-
 void TRevisionHorario::TablaCambiosPorChange() {
-    TablaCambios->setRowCount(0);
-    const QList<QTableWidgetItem*> elegidos = TablaCambiosPor->selectedItems();
-    if (elegidos.isEmpty()) return;
-    const int f = TablaCambiosPor->item(elegidos.first()->row(), 0)->data(Qt::UserRole).toInt();
-    const std::size_t docentes = r_.cambiosPorDocente.size();
-    const rv::CambiosDe& d = std::size_t(f) < docentes ? r_.cambiosPorDocente[std::size_t(f)]
-                                                       : r_.cambiosPorGrupo[std::size_t(f) - docentes];
-    TablaCambios->setRowCount(int(d.cambios.size()));
-    int fila = 0;
-    for (std::size_t i : d.cambios) {
-        if (i >= r_.cambios.size()) continue;
-        const rv::Cambio& c = r_.cambios[i];
-        TablaCambios->setItem(fila, 0, Celda(c.alta ? QStringLiteral("Alta") : QStringLiteral("Baja")));
-        TablaCambios->setItem(fila, 1, Celda(c.dia_semana.empty() ? QString() : NombreDia(c.dia_semana)));
-        TablaCambios->setItem(fila, 2, Celda(Q(c.sesion_orden)));
-        TablaCambios->setItem(fila, 3, Celda(Q(c.grupo)));
-        TablaCambios->setItem(fila, 4, Celda(Q(c.curso)));
-        TablaCambios->setItem(fila, 5, Celda(Q(c.contenido)));
-        TablaCambios->setItem(fila, 6, Celda(Q(c.docente)));
-        TablaCambios->setItem(fila, 7, Celda(Q(c.aula)));
-        TablaCambios->setItem(fila, 8, Celda(Q(c.ocupacion)));
-        ++fila;
-    }
-    TablaCambios->setRowCount(fila);
+    ModeloDeCambios->Mostrar(ModeloDeCambiosPor->CambiosDeFila(FilaElegida(TablaCambiosPor)));
     TablaCambios->resizeColumnsToContents();
 }
 
@@ -377,9 +325,9 @@ QWidget* TRevisionHorario::CrearHorarios() {
     auto* izquierda = new QVBoxLayout;
     ComboTipoHorario = new QComboBox(hoja);
     ComboTipoHorario->setObjectName("ComboTipoHorario");
-    ComboTipoHorario->addItem(QStringLiteral("Grupos"), int(rv::TipoHorario::Grupo));
-    ComboTipoHorario->addItem(QStringLiteral("Docentes"), int(rv::TipoHorario::Docente));
-    ComboTipoHorario->addItem(QStringLiteral("Aulas"), int(rv::TipoHorario::Aula));
+    ComboTipoHorario->addItem(msj::Texto(pagina::kGrupos), int(rv::TipoHorario::Grupo));
+    ComboTipoHorario->addItem(msj::Texto(pagina::kDocentes), int(rv::TipoHorario::Docente));
+    ComboTipoHorario->addItem(msj::Texto(pagina::kAulas), int(rv::TipoHorario::Aula));
     izquierda->addWidget(ComboTipoHorario);
     ListaHorarios = new QListWidget(hoja);
     ListaHorarios->setObjectName("ListaHorarios");
@@ -441,7 +389,7 @@ void TRevisionHorario::MostrarHorario(int indice) {
     TablaHorario->setColumnCount(0);
     LabelEstadistica->clear();
     if (indice < 0 || std::size_t(indice) >= r_.horarios.size()) {
-        LabelHorario->setText(QStringLiteral("No hay ningún horario de este tipo."));
+        LabelHorario->setText(msj::Texto(txt::kSinHorario));
         return;
     }
     const rv::Horario& h = r_.horarios[std::size_t(indice)];
@@ -451,11 +399,10 @@ void TRevisionHorario::MostrarHorario(int indice) {
     for (const std::string& d : h.dias) dias << NombreDia(d);
     QStringList sesiones;
     for (const rv::FilaSesion& s : h.sesiones) {
-        QString horas = Q(s.hora_desde);
-        if (!s.hora_hasta.empty()) horas += QStringLiteral("–") + Q(s.hora_hasta);
-        QString fila = horas.isEmpty() ? Q(s.sesion_orden) : Q(s.sesion_orden) + "\n" + horas;
-        if (s.fueraDePlantilla) fila += QStringLiteral("\n(fuera de la plantilla)");
-        sesiones << fila;
+        QStringList lineas{Q(s.sesion_orden)};
+        for (const std::string& t : {rv::HorasDe(s), rv::MarcaDe(s)})
+            if (!t.empty()) lineas << Q(t);
+        sesiones << lineas.join('\n');
     }
     TablaHorario->setColumnCount(int(dias.size()));
     TablaHorario->setRowCount(int(sesiones.size()));
@@ -465,35 +412,19 @@ void TRevisionHorario::MostrarHorario(int indice) {
         for (std::size_t col = 0; col < h.celdas[fila].size() && col < h.dias.size(); ++col) {
             const rv::Celda& c = h.celdas[fila][col];
             QStringList lineas;
-            for (const rv::ElementoCelda& e : c.elementos) {
-                QStringList textos;
-                for (const std::string& t : e.textos)
-                    if (!t.empty()) textos << Q(t);
-                lineas << textos.join(QStringLiteral(" · "));
-            }
+            for (const rv::ElementoCelda& e : c.elementos) lineas << Q(rv::LineaDe(e));
             auto* item = Celda(lineas.join('\n'));
             if (c.conHallazgo) {
                 item->setBackground(kFondoHallazgo);
                 item->setIcon(IconoGravedad(rv::Gravedad::Aviso));
-                item->setToolTip(QStringLiteral("Hay un problema en esta sesión: véalo en «Problemas»."));
+                item->setToolTip(msj::Texto(txt::kCeldaConProblema));
             }
             TablaHorario->setItem(int(fila), int(col), item);
         }
     }
 
-    if (h.tipo == rv::TipoHorario::Docente) {
-        for (const rv::EstadisticaDocente& e : r_.docentes) {
-            if (e.plantilla != h.plantilla || e.docente != h.clave) continue;
-            LabelEstadistica->setText(
-                QStringLiteral("Sesiones: %1 (de grupo %2, de ocupación %3) · huecos: %4 · días: %5")
-                    .arg(e.sesiones)
-                    .arg(e.sesionesGrupo)
-                    .arg(e.sesionesOcupacion)
-                    .arg(e.huecos)
-                    .arg(e.dias));
-            break;
-        }
-    }
+    if (const rv::EstadisticaDocente* e = rv::IndiceEstadisticas(r_).De(h))
+        LabelEstadistica->setText(Q(rv::TextoEstadistica(*e)));
 }
 
 // --- Buttons -------------------------------------------------------------------------
@@ -501,7 +432,7 @@ void TRevisionHorario::MostrarHorario(int indice) {
 void TRevisionHorario::BGuardarClick() {
     const QFileInfo horarios(rutaHorarios_);
     const QString sugerida = horarios.dir().filePath(horarios.completeBaseName() + QStringLiteral("_revision.html"));
-    QFileDialog d(this, QStringLiteral("Guardar la revisión del horario"));
+    QFileDialog d(this, msj::Texto(txt::kGuardarRevision));
     d.setObjectName("GuardarRevision");
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilter(QStringLiteral("*.html"));

@@ -2,7 +2,9 @@
 // The review window: what the core's review of a schedule file found, in three tabs
 // ("Problemas", "Cambios", "Horarios"), with buttons that save the review as HTML or open it
 // in the system's browser. It only shows a ph::revision::Revision; the review itself runs
-// in the core.
+// in the core, and the tables of findings and changes are models over it
+// (ModelosRevision.h). Ctrl+Tab and Ctrl+PageDown go to the next tab, Ctrl+Shift+Tab and
+// Ctrl+PageUp to the previous one, wherever the focus is, as in a Windows property sheet.
 #include "revision/revision.h"
 
 #include <QDialog>
@@ -16,8 +18,13 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTextBrowser;
+class FiltroHallazgos;
+class ModeloCambios;
+class ModeloCambiosPor;
+class ModeloHallazgos;
 class PanelDegradado;
 
 // Hands an HTML file to the system's browser; false when none took it. Tests replace it,
@@ -41,11 +48,11 @@ public:
     // "Problemas"
     QListWidget* ListaClases;
     QCheckBox* CheckSoloErrores;
-    QTableWidget* TablaHallazgos;
+    QTableView* TablaHallazgos;
     QTextBrowser* TextoExplicacion;
     // "Cambios"
-    QTableWidget* TablaCambiosPor;
-    QTableWidget* TablaCambios;
+    QTableView* TablaCambiosPor;
+    QTableView* TablaCambios;
     // "Horarios"
     QComboBox* ComboTipoHorario;
     QListWidget* ListaHorarios;
@@ -57,8 +64,13 @@ public:
     QPushButton* BNavegador;
     QPushButton* BCerrar;
 
+    ModeloHallazgos* ModeloDeHallazgos;
+    FiltroHallazgos* FiltroDeHallazgos;
+    ModeloCambiosPor* ModeloDeCambiosPor;
+    ModeloCambios* ModeloDeCambios;
+
     // The finding a row of TablaHallazgos shows (an index into Revision().hallazgos), -1
-    // for none; rows keep their finding when the table is sorted.
+    // for none; rows keep their finding when the table is sorted or filtered.
     int HallazgoDeFila(int fila) const;
 
     void CheckSoloErroresClick();
@@ -73,8 +85,8 @@ private:
     QWidget* CrearProblemas();
     QWidget* CrearCambios();
     QWidget* CrearHorarios();
+    void AtajosDePestanas();
     void LlenarHallazgos();
-    void LlenarCambiosPor();
     void MostrarHorario(int indice);  // index into Revision().horarios; -1 clears
 
     ph::revision::Revision r_;

@@ -6,8 +6,11 @@
 #include "cli/orden_transferencia.h"
 #include "common/error.h"
 #include "common/texto.h"
-#include "revision/revision.h"
-#include "revision/salida.h"
+#include "revision/resumen.h"
+#include "revision/revisar.h"
+#include "revision/salida_csv.h"
+#include "revision/salida_html.h"
+#include "revision/salida_resumen.h"
 
 #include <exception>
 #include <ostream>
@@ -89,7 +92,7 @@ int OrdenRevisar::Ejecutar() {
         guardado &=
             Guardar(r, revision::GuardarCsvDocentes, *opciones_.docentes, msj::kDocentesGuardados, salida_, errores_);
     if (!guardado) return kSalidaError;
-    return r.Errores() > 0 ? kSalidaHayErrores : kSalidaCompletada;
+    return revision::Resumir(r).errores > 0 ? kSalidaHayErrores : kSalidaCompletada;
 }
 
 bool RevisionTrasExportar(const std::string& rutaCentro, const std::string& rutaHorarios, const std::string& idioma,

@@ -129,13 +129,8 @@ ResultadoTransferencia ExportarAItaca(EstadoVentana& estado, const std::string& 
         r.entradasGrupo = long(h.grupos.size());
         r.entradasOcupacion = long(h.ocupaciones.size());
         return r;
-    } catch (const Error& e) {
-        return Terminar(dialogos, e);
-    } catch (const std::exception& e) {
-        return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos,
-                        Error(TipoError::Interno, Rellenar(mensajes::exportacion::kErrorDesconocido, {ruta})));
+        return TerminarPorExcepcion(dialogos, Rellenar(mensajes::exportacion::kErrorDesconocido, {ruta}));
     }
 }
 

@@ -64,13 +64,8 @@ ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string&
         ResultadoTransferencia r = Finalizar(dialogos, informe);
         r.filas = ContarFilas(carpeta);
         return r;
-    } catch (const Error& e) {
-        return Terminar(dialogos, e);
-    } catch (const std::exception& e) {
-        return Terminar(dialogos, Error(TipoError::Interno, e.what()));
     } catch (...) {
-        return Terminar(dialogos,
-                        Error(TipoError::Interno, Rellenar(mensajes::importacion::kErrorDesconocido, {ruta})));
+        return TerminarPorExcepcion(dialogos, Rellenar(mensajes::importacion::kErrorDesconocido, {ruta}));
     }
 }
 

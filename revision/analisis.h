@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the review share: both files' entries, the centre file's indexes and
-// the templates reviewed, each with its own entries.
+// the templates reviewed, each with its own entries (revision/analisis.cpp), and the order
+// in which teachers, groups and rooms are listed.
 #include "revision/catalogo.h"
 #include "revision/revision.h"
 
@@ -31,38 +32,15 @@ struct Analisis {
     // attribute of its kind).
     std::vector<std::string> orden;
     std::vector<int> dia;
-    std::vector<std::uint32_t> hueco, docente, aula;
+    std::vector<std::uint32_t> franja, docente, aula;
     std::vector<bool> repetida;
 };
-
-// Findings, template by template: each entry's in file order (its classes in the order of
-// the enumeration), then teachers and rooms in two places at once, then teachers without
-// timetable. conHallazgo[i] tells whether a finding lies on schedule entry i (its own, or
-// one of a slot it takes part in).
-void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
-
-// The changes of the upload and their counts per teacher and per group.
-void CalcularCambios(const Analisis& a, Revision& r);
-
-// The timetables of every group, teacher and room of each template, and each teacher's
-// statistics.
-void ConstruirHorarios(const Analisis& a, const std::vector<bool>& conHallazgo, std::vector<Horario>& horarios);
-void CalcularEstadisticas(const Analisis& a, std::vector<EstadisticaDocente>& docentes);
-
-// The entries on a valid day of each group (group entries), teacher (every entry with
-// a teacher) or room (group entries with a room) of one template, in the order of
-// OrdenarClaves; empty codes have none.
-std::vector<std::pair<std::string, std::vector<std::size_t>>> EntradasPor(const Analisis& a, std::size_t plantilla,
-                                                                          TipoHorario tipo);
 
 // The order in which teachers, groups and rooms are listed: those of the centre file in
 // its order (place, from the Catalogo lookups), then the unknown ones in the order they
 // were met. Orders the keys in place; lugar(clave) gives the place or -1.
 template <class Lugar>
 void OrdenarClaves(std::vector<std::string>& claves, Lugar lugar);
-
-// A teacher's documento with the name the centre file gives: «X» (name), or «X» alone.
-std::string CitarDocente(const Catalogo& c, const std::string& documento);
 
 }  // namespace ph::revision
 

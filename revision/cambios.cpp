@@ -5,7 +5,7 @@
 // lack them) are matched afterwards, on the key without day and session, taking the
 // schedule's remaining entries in file order. What is left of the schedule is added
 // (alta), what is left of the centre file removed (baja).
-#include "revision/analisis.h"
+#include "revision/cambios.h"
 #include "revision/entradas.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace {
 
 // The key without day and session, compared field by field: group entries on group,
 // course, subject, teacher and room; occupation entries on teacher and occupation.
-struct HashSinHueco {
+struct HashSinFranja {
     std::size_t operator()(const Entrada* e) const {
         std::size_t h = MezclarHash(e->tipo == TipoEntrada::Grupo ? 1 : 2, e->docente);
         if (e->tipo == TipoEntrada::Ocupacion) return MezclarHash(h, e->ocupacion);
@@ -26,7 +26,7 @@ struct HashSinHueco {
         return h;
     }
 };
-struct IgualSinHueco {
+struct IgualSinFranja {
     bool operator()(const Entrada* a, const Entrada* b) const {
         if (a->tipo != b->tipo || a->docente != b->docente) return false;
         if (a->tipo == TipoEntrada::Ocupacion) return a->ocupacion == b->ocupacion;
@@ -83,17 +83,9 @@ private:
 
 Cambio CambioDe(const Entrada& e, bool alta) {
     Cambio c;
+    static_cast<CamposEntrada&>(c) = e;
     c.alta = alta;
     c.tipo = e.tipo;
-    c.plantilla = e.plantilla;
-    c.dia_semana = e.dia_semana;
-    c.sesion_orden = e.sesion_orden;
-    c.grupo = e.grupo;
-    c.curso = e.curso;
-    c.contenido = e.contenido;
-    c.docente = e.docente;
-    c.aula = e.aula;
-    c.ocupacion = e.ocupacion;
     return c;
 }
 
@@ -148,22 +140,22 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     std::vector<bool> quedan(a.centro.size(), false);
     // A key with day and session is the number of the key without them and that of the
     // day and session together.
-    std::unordered_map<const Entrada*, std::uint32_t, HashSinHueco, IgualSinHueco> sinHuecoDe;
-    Numeros huecoDe;
+    std::unordered_map<const Entrada*, std::uint32_t, HashSinFranja, IgualSinFranja> sinFranjaDe;
+    Numeros franjaDe;
     auto claves = [&](const Entrada& e, const std::string& orden) {
         const std::uint64_t sin =
-            sinHuecoDe.try_emplace(&e, static_cast<std::uint32_t>(sinHuecoDe.size())).first->second;
-        const std::uint64_t hueco = huecoDe.De(e.dia_semana + '\0' + orden);
-        return std::pair<std::uint64_t, std::uint64_t>{(sin << 32) | hueco, sin};
+            sinFranjaDe.try_emplace(&e, static_cast<std::uint32_t>(sinFranjaDe.size())).first->second;
+        const std::uint64_t franja = franjaDe.De(e.dia_semana + '\0' + orden);
+        return std::pair<std::uint64_t, std::uint64_t>{(sin << 32) | franja, sin};
     };
     std::vector<std::size_t> siguienteCon(a.horario.size(), kNinguna), siguienteSin(a.horario.size(), kNinguna);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
         // Each template's keys apart, in maps as large as its own entries.
-        Cadenas conHueco(siguienteCon), sinHueco(siguienteSin);
+        Cadenas conFranja(siguienteCon), sinFranja(siguienteSin);
         for (const std::size_t i : a.delHorario[p]) {
             const auto [con, sin] = claves(a.horario[i], a.orden[i]);
-            conHueco.Anadir(con, i);
-            sinHueco.Anadir(sin, i);
+            conFranja.Anadir(con, i);
+            sinFranja.Anadir(sin, i);
         }
         // Centre entries with day and session first, then the others.
         for (const bool completas : {true, false}) {
@@ -171,7 +163,7 @@ void CalcularCambios(const Analisis& a, Revision& r) {
                 const Entrada& e = a.centro[j];
                 if (completas != (!e.dia_semana.empty() && !e.sesion_orden.empty())) continue;
                 const auto [con, sin] = claves(e, OrdenComparable(e.sesion_orden));
-                const long i = (completas ? conHueco : sinHueco).Tomar(completas ? con : sin, emparejada);
+                const long i = (completas ? conFranja : sinFranja).Tomar(completas ? con : sin, emparejada);
                 if (i < 0) {
                     quedan[j] = true;
                     continue;
@@ -193,12 +185,8 @@ void CalcularCambios(const Analisis& a, Revision& r) {
     }
 
     const Catalogo& c = a.catalogo;
-    r.cambiosPorDocente =
-        docentes.Filas([&c](const std::string& k) { return c.Docente(k); },
-                       [&c](const std::string& k) {
-                           const long i = c.Docente(k);
-                           return i < 0 ? std::string() : c.Docentes()[static_cast<std::size_t>(i)].nombre;
-                       });
+    r.cambiosPorDocente = docentes.Filas([&c](const std::string& k) { return c.Docente(k); },
+                                         [&c](const std::string& k) { return c.NombreDocente(k); });
     r.cambiosPorGrupo = grupos.Filas([&c](const std::string& k) { return c.Grupo(k); },
                                      [&c](const std::string& k) {
                                          const long i = c.Grupo(k);

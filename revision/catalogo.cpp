@@ -3,6 +3,7 @@
 
 #include "common/xml.h"
 #include "revision/entradas.h"
+#include "revision/nombres.h"
 #include "transfer/centro.h"
 #include "transfer/idioma.h"
 
@@ -44,12 +45,11 @@ Catalogo::Catalogo(const DocumentoXml& centro, const std::string& idioma) {
     }
 
     {
-        // Names as the import forms them: "apellido1 apellido2, nombre".
         namespace a = centro::docente;
         for (const NodoXml& d : centro.Seleccionar(centro::kDocentes))
             Anadir(docentes_, listaDocentes_,
                    {Valor(d, a::documento),
-                    Valor(d, a::apellido1) + " " + Valor(d, a::apellido2) + ", " + Valor(d, a::nombre)});
+                    NombreParaMostrar(Valor(d, a::apellido1), Valor(d, a::apellido2), Valor(d, a::nombre))});
     }
     for (const NodoXml& g : centro.Seleccionar(centro::kGrupos))
         Anadir(grupos_, listaGrupos_, {Valor(g, centro::grupo::codigo), Valor(g, centro::grupo::nombre)});
@@ -109,7 +109,7 @@ std::string Catalogo::NombreOcupacion(const std::string& codigo) const {
 
 std::string Catalogo::NombreDocente(const std::string& documento) const {
     const long i = Docente(documento);
-    return i < 0 ? documento : listaDocentes_[static_cast<std::size_t>(i)].nombre;
+    return i < 0 ? std::string() : listaDocentes_[static_cast<std::size_t>(i)].nombre;
 }
 
 }  // namespace ph::revision

@@ -58,7 +58,7 @@ public:
     // the name is empty.
     std::string NombreContenido(const std::string& codigo, const std::string& curso) const;
     std::string NombreOcupacion(const std::string& codigo) const;
-    // The teacher's name as the import forms it; the documento itself when unknown.
+    // The teacher's name (NombreParaMostrar); empty when the centre file has no such teacher.
     std::string NombreDocente(const std::string& documento) const;
 
 private:

@@ -36,49 +36,58 @@ bool OrdenAntes(const std::string& a, const std::string& b) {
 
 int IndiceDia(const std::string& dia) { return DiaDeLetra(dia) - 1; }
 
+namespace {
+
+// An attribute of an entry's element and the field it fills.
+struct Atributo {
+    const char* nombre;
+    std::string Entrada::*campo;
+};
+
+namespace g = centro::horario_grupo;
+const std::vector<Atributo> kDeGrupo = {{g::plantilla, &Entrada::plantilla},
+                                        {g::dia_semana, &Entrada::dia_semana},
+                                        {g::sesion_orden, &Entrada::sesion_orden},
+                                        {g::hora_desde, &Entrada::hora_desde},
+                                        {g::hora_hasta, &Entrada::hora_hasta},
+                                        {g::grupo, &Entrada::grupo},
+                                        {g::ensenanza, &Entrada::ensenanza},
+                                        {g::curso, &Entrada::curso},
+                                        {g::contenido, &Entrada::contenido},
+                                        {g::docente, &Entrada::docente},
+                                        {g::aula, &Entrada::aula},
+                                        {g::idioma, &Entrada::idioma}};
+
+namespace o = centro::horario_ocupacion;
+const std::vector<Atributo> kDeOcupacion = {
+    {o::plantilla, &Entrada::plantilla},       {o::dia_semana, &Entrada::dia_semana},
+    {o::sesion_orden, &Entrada::sesion_orden}, {o::hora_desde, &Entrada::hora_desde},
+    {o::hora_hasta, &Entrada::hora_hasta},     {o::docente, &Entrada::docente},
+    {o::ensenanza, &Entrada::ensenanza},       {o::ocupacion, &Entrada::ocupacion}};
+
+void Leer(const std::vector<NodoXml>& nodos, TipoEntrada tipo, const std::vector<Atributo>& atributos,
+          std::vector<Entrada>& entradas) {
+    for (const NodoXml& n : nodos) {
+        Entrada e;
+        e.tipo = tipo;
+        for (const Atributo& a : atributos) e.*a.campo = Valor(n, a.nombre);
+        entradas.push_back(std::move(e));
+    }
+}
+
+}  // namespace
+
 std::vector<Entrada> LeerEntradas(const DocumentoXml& doc) {
     const std::vector<NodoXml> grupos = doc.Seleccionar(centro::kHorariosGrupo);
     const std::vector<NodoXml> ocupaciones = doc.Seleccionar(centro::kHorariosOcupacion);
     std::vector<Entrada> entradas;
     entradas.reserve(grupos.size() + ocupaciones.size());
-    {
-        namespace a = centro::horario_grupo;
-        for (const NodoXml& n : grupos) {
-            Entrada e;
-            e.tipo = TipoEntrada::Grupo;
-            e.plantilla = Valor(n, a::plantilla);
-            e.dia_semana = Valor(n, a::dia_semana);
-            e.sesion_orden = Valor(n, a::sesion_orden);
-            e.hora_desde = Valor(n, a::hora_desde);
-            e.hora_hasta = Valor(n, a::hora_hasta);
-            e.grupo = Valor(n, a::grupo);
-            e.ensenanza = Valor(n, a::ensenanza);
-            e.curso = Valor(n, a::curso);
-            e.contenido = Valor(n, a::contenido);
-            e.docente = Valor(n, a::docente);
-            e.aula = Valor(n, a::aula);
-            e.idioma = Valor(n, a::idioma);
-            entradas.push_back(std::move(e));
-        }
-    }
-    namespace a = centro::horario_ocupacion;
-    for (const NodoXml& n : ocupaciones) {
-        Entrada e;
-        e.tipo = TipoEntrada::Ocupacion;
-        e.plantilla = Valor(n, a::plantilla);
-        e.dia_semana = Valor(n, a::dia_semana);
-        e.sesion_orden = Valor(n, a::sesion_orden);
-        e.hora_desde = Valor(n, a::hora_desde);
-        e.hora_hasta = Valor(n, a::hora_hasta);
-        e.docente = Valor(n, a::docente);
-        e.ensenanza = Valor(n, a::ensenanza);
-        e.ocupacion = Valor(n, a::ocupacion);
-        entradas.push_back(std::move(e));
-    }
+    Leer(grupos, TipoEntrada::Grupo, kDeGrupo, entradas);
+    Leer(ocupaciones, TipoEntrada::Ocupacion, kDeOcupacion, entradas);
     return entradas;
 }
 
-std::string ClaveHueco(const Entrada& e) {
+std::string ClaveFranja(const Entrada& e) {
     return e.plantilla + '\0' + e.dia_semana + '\0' + OrdenComparable(e.sesion_orden);
 }
 

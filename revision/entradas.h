@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace ph {
+class DocumentoXml;
 class NodoXml;
-}
+}  // namespace ph
 
 namespace ph::revision {
 
@@ -36,7 +37,7 @@ std::vector<Entrada> LeerEntradas(const DocumentoXml& doc);
 
 // The slot: template, day and session (by value), joined with a byte that no XML
 // attribute value can hold.
-std::string ClaveHueco(const Entrada& e);
+std::string ClaveFranja(const Entrada& e);
 
 // Hashes of several values together, for keys compared field by field.
 std::size_t MezclarHash(std::size_t h, const std::string& valor);

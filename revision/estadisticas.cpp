@@ -4,8 +4,9 @@
 // session order of the template's sessions of that day that lies strictly between the
 // teacher's lowest and highest numeric order of that day and that the teacher does not
 // occupy; each order counts once.
-#include "revision/analisis.h"
+#include "revision/estadisticas.h"
 #include "revision/entradas.h"
+#include "revision/horarios.h"
 
 #include <array>
 #include <unordered_set>
@@ -33,8 +34,7 @@ EstadisticaDocente Estadistica(const Analisis& a, const OrdenesPorDia& plantilla
                                const std::vector<std::size_t>& entradas) {
     EstadisticaDocente est;
     est.docente = docente;
-    const long lugar = a.catalogo.Docente(docente);
-    if (lugar >= 0) est.nombre = a.catalogo.Docentes()[static_cast<std::size_t>(lugar)].nombre;
+    est.nombre = a.catalogo.NombreDocente(docente);
 
     // Per day, the orders the teacher occupies: any entry, group entries, occupation entries.
     std::array<std::unordered_set<std::string>, 7> todas, grupo, ocupacion;

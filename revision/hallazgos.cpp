@@ -3,19 +3,15 @@
 #include "revision/hallazgos.h"
 
 #include "common/texto.h"
+#include "revision/franjas.h"
 #include "revision/mensajes.h"
+#include "revision/nombres.h"
 
 #include <unordered_set>
 
 namespace ph::revision {
 
 namespace textos = mensajes::revision::hallazgos;
-
-std::string CitarDocente(const Catalogo& c, const std::string& documento) {
-    const long i = c.Docente(documento);
-    if (i < 0) return Rellenar(textos::kDocente, {documento});
-    return Rellenar(textos::kDocenteConNombre, {documento, c.Docentes()[static_cast<std::size_t>(i)].nombre});
-}
 
 std::string DescribirEntrada(const Entrada& e) {
     if (e.tipo == TipoEntrada::Ocupacion)
@@ -25,16 +21,8 @@ std::string DescribirEntrada(const Entrada& e) {
 
 Hallazgo HallazgoDeEntrada(ClaseHallazgo clase, const Entrada& e, const std::string& detalle) {
     Hallazgo h;
+    static_cast<CamposEntrada&>(h) = e;
     h.clase = clase;
-    h.plantilla = e.plantilla;
-    h.dia_semana = e.dia_semana;
-    h.sesion_orden = e.sesion_orden;
-    h.grupo = e.grupo;
-    h.curso = e.curso;
-    h.contenido = e.contenido;
-    h.docente = e.docente;
-    h.aula = e.aula;
-    h.ocupacion = e.ocupacion;
     h.detalle = detalle;
     return h;
 }
@@ -120,7 +108,7 @@ void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::v
     conHallazgo.assign(a.horario.size(), false);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
         HallazgosDeEntradas(a, p, hallazgos, conHallazgo);
-        HallazgosDeHuecos(a, p, hallazgos, conHallazgo);
+        HallazgosDeFranjas(a, p, hallazgos, conHallazgo);
         SinHorario(a, p, hallazgos);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The parts of the findings: one entry at a time, and the slots where a teacher or a room
-// is in two places at once. Both add to the same list; the caller keeps the order.
+// The findings (revision/hallazgos.cpp): one entry at a time, then the slots where a
+// teacher or a room is in two places at once (revision/franjas.h), then the teachers
+// without timetable.
 #include "revision/analisis.h"
 
 #include <string>
@@ -17,9 +18,10 @@ std::string DescribirEntrada(const Entrada& e);
 void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
                          std::vector<bool>& conHallazgo);
 
-// docente_en_dos_sitios, then aula_en_dos_sitios, of one template, in the order of the
-// first entry of each teacher's or room's slot.
-void HallazgosDeHuecos(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
-                       std::vector<bool>& conHallazgo);
+// Findings, template by template: each entry's in file order (its classes in the order of
+// the enumeration), then teachers and rooms in two places at once, then teachers without
+// timetable. conHallazgo[i] tells whether a finding lies on schedule entry i (its own, or
+// one of a slot it takes part in).
+void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
 
 }  // namespace ph::revision

@@ -6,7 +6,7 @@
 // the entry's sesion_fuera_de_plantilla finding), so that no entry on a valid day is left
 // out. An entry whose day is not valid has no column: its findings report it.
 #include "common/texto.h"
-#include "revision/analisis.h"
+#include "revision/horarios.h"
 #include "revision/entradas.h"
 #include "revision/mensajes.h"
 #include "transfer/dias_semana.h"
@@ -57,8 +57,10 @@ std::string Titulo(std::string_view tipo, const std::string& clave, const std::v
     return t;
 }
 
+// A teacher in a cell: the name, or the documento when the centre file has none.
 std::string NombreDocente(const Catalogo& c, const std::string& documento) {
-    return documento.empty() ? std::string() : c.NombreDocente(documento);
+    const std::string nombre = c.NombreDocente(documento);
+    return nombre.empty() ? documento : nombre;
 }
 
 ElementoCelda ElementoDe(const Catalogo& c, TipoHorario tipo, const Entrada& e) {

@@ -36,6 +36,16 @@ inline constexpr std::string_view kAltas = "altas";
 inline constexpr std::string_view kBaja = "baja";
 inline constexpr std::string_view kBajas = "bajas";
 
+// The desktop program's final box, when the review ran: its details (errors, avisos,
+// altas, bajas), and the line under its message when the review found errors (one, or
+// their number).
+inline constexpr std::string_view kLineasFinal =
+    "Revisión del horario\n  Errores: {}\n  Avisos: {}\n  Altas: {}\n  Bajas: {}\n\n";
+inline constexpr std::string_view kFinalUnError =
+    "El horario tiene 1 error que ITACA no podrá colocar: pulse «Revisar horario…».";
+inline constexpr std::string_view kFinalErrores =
+    "El horario tiene {} errores que ITACA no podrá colocar: pulse «Revisar horario…».";
+
 }  // namespace resumen
 
 // What a finding says (its detail). Codes are quoted as «code».
@@ -180,6 +190,9 @@ inline constexpr std::string_view kPorGrupo = "Por grupo";
 inline constexpr std::string_view kNinguno = "Ninguno.";
 // A teacher's or group's changes: who, then the additions and the removals.
 inline constexpr std::string_view kCambiosDe = "{}: {}, {}";
+// The name of the row of the changes without teacher, or without group.
+inline constexpr std::string_view kSinDocente = "(sin docente)";
+inline constexpr std::string_view kSinGrupo = "(sin grupo)";
 // The kind of a changed entry.
 inline constexpr std::string_view kTipoGrupo = "grupo";
 inline constexpr std::string_view kTipoOcupacion = "ocupación";

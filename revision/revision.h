@@ -3,117 +3,62 @@
 // stands (errors), what a person should look at (avisos), what the upload changes against
 // the timetable the centre file carries, and the weekly timetables of every group, teacher
 // and room with each teacher's statistics. The review reads both files and writes
-// nothing; the outputs (HTML, CSV) are written by revision/salida_*.
+// nothing (revision/revisar.h runs it); the outputs (HTML, CSV) are written by
+// revision/salida_*.
 //
 // Every value is stripped at both ends of every character up to U+0020 and compared
 // exactly, letter case included; a sesion_orden of ASCII digits compares by value
-// ("03" = "3"), anything else as text. A slot is a template, a day and a session.
+// ("03" = "3"), anything else as text. A slot (franja) is a template, a day and a
+// session; a teacher's gap (hueco) is a free session between two of the teacher's classes.
+#include "revision/clases.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace ph {
-class DocumentoXml;
-}
-
 namespace ph::revision {
-
-enum class Gravedad { Error, Aviso };
-
-// Every class of finding, errors first, in the order the summary and the help list them.
-enum class ClaseHallazgo {
-    // errors: ITACA cannot place the entry as it stands
-    PlantillaDesconocida,    // plantilla_desconocida
-    DiaNoValido,             // dia_no_valido
-    SesionFueraDePlantilla,  // sesion_fuera_de_plantilla
-    DocenteVacio,            // docente_vacio
-    DocenteDesconocido,      // docente_desconocido
-    GrupoDesconocido,        // grupo_desconocido
-    CursoNoEsDelGrupo,       // curso_no_es_del_grupo
-    ContenidoDesconocido,    // contenido_desconocido
-    AulaDesconocida,         // aula_desconocida
-    OcupacionDesconocida,    // ocupacion_desconocida
-    EntradaRepetida,         // entrada_repetida
-    // avisos: a person should look
-    AulaVacia,           // aula_vacia
-    HorasDistintas,      // horas_distintas
-    DocenteEnDosSitios,  // docente_en_dos_sitios
-    AulaEnDosSitios,     // aula_en_dos_sitios
-    DocenteSinHorario,   // docente_sin_horario
-};
-
-// Every class, in the order of the enumeration.
-const std::vector<ClaseHallazgo>& TodasClases();
-// The stable name of a class ("plantilla_desconocida", …), as the CSV and the HTML carry it.
-const char* NombreClase(ClaseHallazgo c);
-Gravedad GravedadDe(ClaseHallazgo c);
-// "error" or "aviso".
-const char* NombreGravedad(Gravedad g);
-// A short Spanish title of the class, for summaries and tables.
-const char* TituloClase(ClaseHallazgo c);
-
-// What a class means and what to do about it, in Sesionix or in ITACA. The help topic of the
-// review carries the same words.
-struct Explicacion {
-    const char* significado;
-    const char* queHacer;
-};
-Explicacion ExplicacionDe(ClaseHallazgo c);
 
 enum class TipoEntrada { Grupo, Ocupacion };
 
-// One entry of a timetable (the schedule file's or the centre file's), values stripped.
-// Occupation entries leave grupo, curso, contenido and aula empty; group entries leave
-// ocupacion empty.
-struct Entrada {
-    TipoEntrada tipo = TipoEntrada::Grupo;
+// The values that place an entry of a timetable and that the review reports of it: the
+// entries, the findings and the changes all carry them, and the outputs show them in this
+// order (revision/campos.h). Occupation entries leave grupo, curso, contenido and aula
+// empty; group entries leave ocupacion empty.
+struct CamposEntrada {
     std::string plantilla;
     std::string dia_semana;
     std::string sesion_orden;
-    std::string hora_desde;
-    std::string hora_hasta;
     std::string grupo;
-    std::string ensenanza;
     std::string curso;
     std::string contenido;
     std::string docente;
     std::string aula;
-    std::string idioma;
     std::string ocupacion;
+};
+
+// One entry of a timetable (the schedule file's or the centre file's), values stripped.
+struct Entrada : CamposEntrada {
+    TipoEntrada tipo = TipoEntrada::Grupo;
+    std::string hora_desde;
+    std::string hora_hasta;
+    std::string ensenanza;
+    std::string idioma;
 };
 
 // One finding. The values that place it: docente_en_dos_sitios fills plantilla,
 // dia_semana, sesion_orden and docente; aula_en_dos_sitios plantilla, dia_semana,
 // sesion_orden and aula; docente_sin_horario plantilla and docente; every other class the
 // values of its entry. detalle is the Spanish sentence.
-struct Hallazgo {
+struct Hallazgo : CamposEntrada {
     ClaseHallazgo clase = ClaseHallazgo::PlantillaDesconocida;
-    std::string plantilla;
-    std::string dia_semana;
-    std::string sesion_orden;
-    std::string grupo;
-    std::string curso;
-    std::string contenido;
-    std::string docente;
-    std::string aula;
-    std::string ocupacion;
     std::string detalle;
 };
 
 // One entry that the upload adds (alta: in the schedule, not in the centre file's
 // timetable) or removes (baja: in the centre file's timetable, not in the schedule).
-struct Cambio {
+struct Cambio : CamposEntrada {
     bool alta = true;
     TipoEntrada tipo = TipoEntrada::Grupo;
-    std::string plantilla;
-    std::string dia_semana;
-    std::string sesion_orden;
-    std::string grupo;
-    std::string curso;
-    std::string contenido;
-    std::string docente;
-    std::string aula;
-    std::string ocupacion;
 };
 
 // The changes of one teacher (clave = documento) or one group (clave = group code). The
@@ -202,26 +147,6 @@ struct Revision {
     std::vector<Horario> horarios;
     // Template by template, the teachers in the order of their timetables.
     std::vector<EstadisticaDocente> docentes;
-
-    std::size_t Errores() const;
-    std::size_t Avisos() const;
-    std::size_t Cuantos(ClaseHallazgo c) const;
-    std::size_t Altas() const;
-    std::size_t Bajas() const;
 };
-
-// Reviews the schedule file held in horarios against the centre file held in centro
-// (both loaded by the XML engine and checked to have a «centro» root). idioma chooses the
-// subjects' and occupations' names as the import does ("VALENCIÁ": _val, anything else
-// _cas).
-Revision Revisar(const DocumentoXml& centro, const DocumentoXml& horarios, const std::string& idioma);
-
-// Loads both files and reviews them. A file that does not exist, is no XML or has no
-// «centro» root raises ph::Error naming the file and the problem.
-Revision RevisarArchivos(const std::string& rutaCentro, const std::string& rutaHorarios, const std::string& idioma);
-
-// The schedule file that the export writes for a centre file (ResultadoSesionix<name>
-// beside it).
-std::string RutaHorariosDe(const std::string& rutaCentro);
 
 }  // namespace ph::revision

@@ -49,22 +49,4 @@ std::string Cuenta(std::size_t n, std::string_view uno, std::string_view varios)
     return std::to_string(n) + " " + std::string(n == 1 ? uno : varios);
 }
 
-std::size_t ContarGravedad(const Revision& r, Gravedad g) {
-    std::size_t n = 0;
-    for (const Hallazgo& h : r.hallazgos) n += GravedadDe(h.clase) == g;
-    return n;
-}
-
-std::size_t ContarClase(const Revision& r, ClaseHallazgo c) {
-    std::size_t n = 0;
-    for (const Hallazgo& h : r.hallazgos) n += h.clase == c;
-    return n;
-}
-
-std::size_t ContarAltas(const Revision& r) {
-    std::size_t n = 0;
-    for (const Cambio& c : r.cambios) n += c.alta;
-    return n;
-}
-
 }  // namespace ph::revision

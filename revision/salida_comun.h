@@ -28,9 +28,4 @@ const char* NombreTipo(TipoEntrada t);
 // "1 alta", "2 altas": a count and its noun, singular or plural.
 std::string Cuenta(std::size_t n, std::string_view uno, std::string_view varios);
 
-// Counts of the findings by severity, over r.hallazgos.
-std::size_t ContarGravedad(const Revision& r, Gravedad g);
-std::size_t ContarClase(const Revision& r, ClaseHallazgo c);
-std::size_t ContarAltas(const Revision& r);
-
 }  // namespace ph::revision

@@ -2,8 +2,9 @@
 // spreadsheet shows the accents, a header row, lines ending in CR LF as the transfer
 // report's. Values are written as they stand (stripped, as the review holds them), quoted
 // as transfer/csv.h says.
-#include "revision/salida.h"
+#include "revision/salida_csv.h"
 
+#include "revision/campos.h"
 #include "revision/salida_comun.h"
 #include "transfer/csv.h"
 
@@ -17,35 +18,51 @@ namespace {
 constexpr const char* kBom = "\xEF\xBB\xBF";
 constexpr const char* kFin = "\r\n";
 
+// Adds one value to the row being written.
+void Valor(std::string& texto, bool& primero, const std::string& v) {
+    if (!primero) texto += ';';
+    texto += CampoCsv(v);
+    primero = false;
+}
+
 void Fila(std::string& texto, std::initializer_list<std::string> valores) {
     bool primero = true;
-    for (const std::string& v : valores) {
-        if (!primero) texto += ';';
-        texto += CampoCsv(v);
-        primero = false;
-    }
+    for (const std::string& v : valores) Valor(texto, primero, v);
     texto += kFin;
+}
+
+// A row of the findings or the changes: the values before the entry's fields, the fields
+// in the order of the table of columns, the values after them.
+void FilaCampos(std::string& texto, std::initializer_list<std::string> antes, const CamposEntrada& campos,
+                std::initializer_list<std::string> despues) {
+    bool primero = true;
+    for (const std::string& v : antes) Valor(texto, primero, v);
+    for (const ColumnaCampo& c : ColumnasCampos()) Valor(texto, primero, campos.*c.campo);
+    for (const std::string& v : despues) Valor(texto, primero, v);
+    texto += kFin;
+}
+
+// The header of such a row: the fields' names in their places.
+CamposEntrada NombresCampos() {
+    CamposEntrada nombres;
+    for (const ColumnaCampo& c : ColumnasCampos()) nombres.*c.campo = c.nombre;
+    return nombres;
 }
 
 }  // namespace
 
 void GuardarCsvHallazgos(const Revision& r, const std::string& ruta) {
     std::string texto = kBom;
-    Fila(texto, {"gravedad", "clase", "plantilla", "dia_semana", "sesion_orden", "grupo", "curso", "contenido",
-                 "docente", "aula", "ocupacion", "detalle"});
+    FilaCampos(texto, {"gravedad", "clase"}, NombresCampos(), {"detalle"});
     for (const Hallazgo& h : r.hallazgos)
-        Fila(texto, {NombreGravedad(GravedadDe(h.clase)), NombreClase(h.clase), h.plantilla, h.dia_semana,
-                     h.sesion_orden, h.grupo, h.curso, h.contenido, h.docente, h.aula, h.ocupacion, h.detalle});
+        FilaCampos(texto, {NombreGravedad(GravedadDe(h.clase)), NombreClase(h.clase)}, h, {h.detalle});
     GuardarTexto(ruta, texto);
 }
 
 void GuardarCsvCambios(const Revision& r, const std::string& ruta) {
     std::string texto = kBom;
-    Fila(texto, {"cambio", "tipo", "plantilla", "dia_semana", "sesion_orden", "grupo", "curso", "contenido", "docente",
-                 "aula", "ocupacion"});
-    for (const Cambio& c : r.cambios)
-        Fila(texto, {c.alta ? "alta" : "baja", NombreTipo(c.tipo), c.plantilla, c.dia_semana, c.sesion_orden, c.grupo,
-                     c.curso, c.contenido, c.docente, c.aula, c.ocupacion});
+    FilaCampos(texto, {"cambio", "tipo"}, NombresCampos(), {});
+    for (const Cambio& c : r.cambios) FilaCampos(texto, {c.alta ? "alta" : "baja", NombreTipo(c.tipo)}, c, {});
     GuardarTexto(ruta, texto);
 }
 

@@ -3,10 +3,13 @@
 // class with what each means and what to do, the changes per teacher and per group, the
 // teachers' hours, an index, and every timetable (revision/salida_html_horarios.cpp).
 // Every text taken from the files is escaped.
-#include "revision/salida.h"
+#include "revision/salida_html.h"
 
 #include "common/texto.h"
+#include "revision/campos.h"
+#include "revision/etiquetas.h"
 #include "revision/mensajes.h"
+#include "revision/resumen.h"
 #include "revision/salida_comun.h"
 #include "revision/salida_html_horarios.h"
 
@@ -89,6 +92,27 @@ void Cabecera(std::string& h, std::initializer_list<std::string_view> titulos) {
     h += "</tr>\n";
 }
 
+// The row of titles of a table of findings or changes: the titles before the entry's
+// fields, the fields' in the order of their table, the titles after them.
+void CabeceraCampos(std::string& h, std::initializer_list<std::string_view> antes,
+                    std::initializer_list<std::string_view> despues) {
+    h += "<tr>";
+    auto titulo = [&h](std::string_view t) {
+        h += "<th>";
+        h += t;
+        h += "</th>";
+    };
+    for (std::string_view t : antes) titulo(t);
+    for (const ColumnaCampo& c : ColumnasCampos()) titulo(c.titulo);
+    for (std::string_view t : despues) titulo(t);
+    h += "</tr>\n";
+}
+
+// The cells of an entry's fields, in the order of their table.
+void CeldasCampos(std::string& h, const CamposEntrada& campos) {
+    for (const ColumnaCampo& c : ColumnasCampos()) Celda(h, campos.*c.campo);
+}
+
 std::string TextoCentro(const Revision& r) {
     if (!r.centroCodigo.empty() && !r.centroDenominacion.empty())
         return Rellenar(textos::kCodigoYNombre, {r.centroCodigo, r.centroDenominacion});
@@ -97,15 +121,10 @@ std::string TextoCentro(const Revision& r) {
 }
 
 std::string Plantillas(const Revision& r) {
-    if (r.plantillas.empty()) return std::string(textos::kNinguna);
-    std::string t;
-    for (const std::string& p : r.plantillas) t += (t.empty() ? "" : ", ") + p;
-    return t;
+    return r.plantillas.empty() ? std::string(textos::kNinguna) : PlantillasEnLinea(r);
 }
 
-void Resumen(std::string& h, const Revision& r) {
-    const std::size_t errores = ContarGravedad(r, Gravedad::Error), avisos = ContarGravedad(r, Gravedad::Aviso);
-    const std::size_t altas = ContarAltas(r);
+void SeccionResumen(std::string& h, const Revision& r, const Resumen& s) {
     h += "<section id=\"resumen\">\n<h1>";
     h += textos::kTitulo;
     h += "</h1>\n<table>\n";
@@ -119,24 +138,17 @@ void Resumen(std::string& h, const Revision& r) {
     fila(textos::kFilaCurso, r.curso.empty() ? std::string(textos::kNoConsta) : r.curso);
     fila(textos::kFilaEntradas,
          Rellenar(textos::kEntradas, {std::to_string(r.entradasGrupo), std::to_string(r.entradasOcupacion)}));
-    fila(textos::kFilaErrores, std::to_string(errores));
-    fila(textos::kFilaAvisos, std::to_string(avisos));
-    fila(textos::kFilaCambios,
-         Rellenar(textos::kAltasYBajas, {Cuenta(altas, textos::kAlta, textos::kAltas),
-                                         Cuenta(r.cambios.size() - altas, textos::kBaja, textos::kBajas)}));
+    fila(textos::kFilaErrores, std::to_string(s.errores));
+    fila(textos::kFilaAvisos, std::to_string(s.avisos));
+    fila(textos::kFilaCambios, Rellenar(textos::kAltasYBajas, {Cuenta(s.altas, textos::kAlta, textos::kAltas),
+                                                               Cuenta(s.bajas, textos::kBaja, textos::kBajas)}));
     h += "</table>\n";
-    if (errores)
-        h += "<p class=\"veredicto mal\">" +
-             Rellenar(errores == 1 ? textos::kVeredictoUnError : textos::kVeredictoErrores, {std::to_string(errores)}) +
-             "</p>\n";
-    else
-        h += "<p class=\"veredicto bien\">" +
-             std::string(avisos ? textos::kVeredictoBienConAvisos : textos::kVeredictoBien) + "</p>\n";
+    h += std::string("<p class=\"veredicto ") + (s.errores ? "mal" : "bien") + "\">" + Veredicto(s) + "</p>\n";
 
     h += "<table>\n";
     Cabecera(h, {textos::kColumnaGravedad, textos::kColumnaClase, textos::kColumnaNombre, textos::kColumnaHallazgos});
     for (ClaseHallazgo c : TodasClases()) {
-        const std::size_t n = ContarClase(r, c);
+        const std::size_t n = s.Cuantos(c);
         const char* gravedad = NombreGravedad(GravedadDe(c));
         h += n ? "<tr>" : "<tr class=\"cero\">";
         h += std::string("<td class=\"") + (n ? gravedad : "") + "\">" + gravedad + "</td>";
@@ -154,11 +166,11 @@ void Resumen(std::string& h, const Revision& r) {
     h += "</section>\n";
 }
 
-void Hallazgos(std::string& h, const Revision& r) {
+void Hallazgos(std::string& h, const Revision& r, const Resumen& s) {
     h += "<section id=\"hallazgos\">\n<h2>" + std::string(textos::kSeccionHallazgos) + "</h2>\n";
     if (r.hallazgos.empty()) h += "<p>" + std::string(textos::kSinHallazgos) + "</p>\n";
     for (ClaseHallazgo c : TodasClases()) {
-        const std::size_t n = ContarClase(r, c);
+        const std::size_t n = s.Cuantos(c);
         if (!n) continue;
         const char* gravedad = NombreGravedad(GravedadDe(c));
         const Explicacion e = ExplicacionDe(c);
@@ -169,15 +181,12 @@ void Hallazgos(std::string& h, const Revision& r) {
         h += "<p class=\"explicacion\"><b>" + std::string(textos::kQueHacer) + "</b> " + EscaparHtml(e.queHacer) +
              "</p>\n";
         h += "<table>\n";
-        Cabecera(h, {textos::kColumnaPlantilla, textos::kColumnaDia, textos::kColumnaSesion, textos::kColumnaGrupo,
-                     textos::kColumnaCurso, textos::kColumnaContenido, textos::kColumnaDocente, textos::kColumnaAula,
-                     textos::kColumnaOcupacion, textos::kColumnaDetalle});
+        CabeceraCampos(h, {}, {textos::kColumnaDetalle});
         for (const Hallazgo& x : r.hallazgos) {
             if (x.clase != c) continue;
             h += "<tr>";
-            for (const std::string* v : {&x.plantilla, &x.dia_semana, &x.sesion_orden, &x.grupo, &x.curso, &x.contenido,
-                                         &x.docente, &x.aula, &x.ocupacion, &x.detalle})
-                Celda(h, *v);
+            CeldasCampos(h, x);
+            Celda(h, x.detalle);
             h += "</tr>\n";
         }
         h += "</table>\n";
@@ -187,26 +196,22 @@ void Hallazgos(std::string& h, const Revision& r) {
 
 void TablaCambios(std::string& h, const Revision& r, const std::vector<std::size_t>& indices) {
     h += "<table>\n";
-    Cabecera(h, {textos::kColumnaCambio, textos::kColumnaTipo, textos::kColumnaPlantilla, textos::kColumnaDia,
-                 textos::kColumnaSesion, textos::kColumnaGrupo, textos::kColumnaCurso, textos::kColumnaContenido,
-                 textos::kColumnaDocente, textos::kColumnaAula, textos::kColumnaOcupacion});
+    CabeceraCampos(h, {textos::kColumnaCambio, textos::kColumnaTipo}, {});
     for (std::size_t i : indices) {
         if (i >= r.cambios.size()) continue;
         const Cambio& c = r.cambios[i];
         h += "<tr>";
         Celda(h, std::string(c.alta ? textos::kAlta : textos::kBaja));
         Celda(h, std::string(c.tipo == TipoEntrada::Grupo ? textos::kTipoGrupo : textos::kTipoOcupacion));
-        for (const std::string* v : {&c.plantilla, &c.dia_semana, &c.sesion_orden, &c.grupo, &c.curso, &c.contenido,
-                                     &c.docente, &c.aula, &c.ocupacion})
-            Celda(h, *v);
+        CeldasCampos(h, c);
         h += "</tr>\n";
     }
     h += "</table>\n";
 }
 
 // The counts of every teacher or group, then the changes of each one that has some.
-void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>& lista, const char* id,
-                std::string_view titulo, std::string_view columna) {
+void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>& lista, TipoHorario tipo,
+                const char* id, std::string_view titulo, std::string_view columna) {
     h += "<h3 id=\"" + std::string(id) + "\">" + std::string(titulo) + "</h3>\n";
     if (lista.empty()) {
         h += "<p>" + std::string(textos::kNinguno) + "</p>\n";
@@ -218,7 +223,7 @@ void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>&
     for (const CambiosDe& c : lista) {
         h += (c.altas + c.bajas) ? "<tr>" : "<tr class=\"cero\">";
         Celda(h, c.clave);
-        Celda(h, c.nombre);
+        Celda(h, NombreDeFila(c, tipo));
         Celda(h, std::to_string(c.altas), true);
         Celda(h, std::to_string(c.bajas), true);
         Celda(h, std::to_string(c.sinCambio), true);
@@ -227,7 +232,8 @@ void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>&
     h += "</table>\n";
     for (const CambiosDe& c : lista) {
         if (c.cambios.empty()) continue;
-        const std::string quien = c.nombre.empty()
+        const std::string quien = c.clave.empty() ? EscaparHtml(NombreDeFila(c, tipo))
+                                  : c.nombre.empty()
                                       ? EscaparHtml(c.clave)
                                       : Rellenar(textos::kCodigoYNombre, {EscaparHtml(c.clave), EscaparHtml(c.nombre)});
         h += "<h4>" +
@@ -238,15 +244,15 @@ void CambiosPor(std::string& h, const Revision& r, const std::vector<CambiosDe>&
     }
 }
 
-void Cambios(std::string& h, const Revision& r) {
-    const std::size_t altas = ContarAltas(r);
+void Cambios(std::string& h, const Revision& r, const Resumen& s) {
     h += "<section id=\"cambios\">\n<h2>" + std::string(textos::kTituloCambios) + "</h2>\n";
     h += "<p>" +
-         Rellenar(textos::kIntroCambios, {Cuenta(altas, textos::kAlta, textos::kAltas),
-                                          Cuenta(r.cambios.size() - altas, textos::kBaja, textos::kBajas)}) +
+         Rellenar(textos::kIntroCambios,
+                  {Cuenta(s.altas, textos::kAlta, textos::kAltas), Cuenta(s.bajas, textos::kBaja, textos::kBajas)}) +
          "</p>\n";
-    CambiosPor(h, r, r.cambiosPorDocente, "cambios-docentes", textos::kPorDocente, textos::kColumnaDocente);
-    CambiosPor(h, r, r.cambiosPorGrupo, "cambios-grupos", textos::kPorGrupo, textos::kColumnaGrupo);
+    CambiosPor(h, r, r.cambiosPorDocente, TipoHorario::Docente, "cambios-docentes", textos::kPorDocente,
+               textos::kColumnaDocente);
+    CambiosPor(h, r, r.cambiosPorGrupo, TipoHorario::Grupo, "cambios-grupos", textos::kPorGrupo, textos::kColumnaGrupo);
     h += "</section>\n";
 }
 
@@ -315,20 +321,15 @@ std::string HtmlRevision(const Revision& r) {
     h += "<style>";
     h += kEstilo;
     h += "</style>\n</head>\n<body>\n";
-    Resumen(h, r);
-    Hallazgos(h, r);
-    Cambios(h, r);
+    const Resumen s = Resumir(r);
+    SeccionResumen(h, r, s);
+    Hallazgos(h, r, s);
+    Cambios(h, r, s);
     Docentes(h, r, anclas);
     Indice(h, r);
-    std::map<std::pair<std::string, std::string>, const EstadisticaDocente*> estadisticas;
-    for (const EstadisticaDocente& d : r.docentes) estadisticas.emplace(std::make_pair(d.plantilla, d.docente), &d);
-    for (std::size_t i = 0; i < r.horarios.size(); ++i) {
-        const Horario& x = r.horarios[i];
-        const EstadisticaDocente* e = nullptr;
-        if (x.tipo == TipoHorario::Docente)
-            if (const auto it = estadisticas.find({x.plantilla, x.clave}); it != estadisticas.end()) e = it->second;
-        HtmlHorario(h, x, i, e);
-    }
+    const IndiceEstadisticas estadisticas(r);
+    for (std::size_t i = 0; i < r.horarios.size(); ++i)
+        HtmlHorario(h, r.horarios[i], i, estadisticas.De(r.horarios[i]));
     h += "</body>\n</html>\n";
     return h;
 }

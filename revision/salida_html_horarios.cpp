@@ -11,6 +11,7 @@
 #include "revision/salida_html_horarios.h"
 
 #include "common/texto.h"
+#include "revision/etiquetas.h"
 #include "revision/mensajes.h"
 #include "revision/salida_comun.h"
 
@@ -40,7 +41,7 @@ constexpr double kLetraAncha = 0.62;           // a generous average letter widt
 constexpr double kRelleno = 0.8;               // a line holds at most this share of its letters
 constexpr double kLetraMinimaPorLineas = 6.0;  // below it, entries go on one line
 constexpr double kLetraMinima = 3.0;
-constexpr const char* kSeparador = " · ";
+const std::string kSeparador{kSeparadorTextos};
 
 std::size_t Caracteres(std::string_view s) {
     std::size_t n = 0;
@@ -173,12 +174,7 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
     h += "<h2>" + EscaparHtml(x.titulo) + "</h2>\n";
     std::string sub =
         Rellenar(textos::kPlantillaDe, {EscaparHtml(x.plantilla)}) + kSeparador + std::string(QueHorario(x.tipo));
-    if (e)
-        sub += kSeparador +
-               Rellenar(textos::kEstadistica,
-                        {Cuenta(e->sesiones, textos::kSesion, textos::kSesiones), std::to_string(e->sesionesGrupo),
-                         std::to_string(e->sesionesOcupacion), Cuenta(e->huecos, textos::kHueco, textos::kHuecos),
-                         Cuenta(e->dias, textos::kDia, textos::kDias)});
+    if (e) sub += kSeparador + TextoEstadistica(*e);
     h += "<p class=\"sub\">" + sub + "</p>\n";
     if (x.sesiones.empty() || x.dias.empty()) {
         h += "<p>" + std::string(textos::kSinSesiones) + "</p>\n</section>\n";
@@ -192,10 +188,14 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
         const FilaSesion& s = x.sesiones[f];
         h += s.fueraDePlantilla ? "<tr class=\"fuera\"><th class=\"sesion\">" : "<tr><th class=\"sesion\">";
         h += EscaparHtml(s.sesion_orden);
-        if (!s.hora_desde.empty() || !s.hora_hasta.empty())
-            h += "<br><span class=\"hora\">" + EscaparHtml(s.hora_desde) + "–<wbr>" + EscaparHtml(s.hora_hasta) +
-                 "</span>";
-        if (s.fueraDePlantilla) h += "<br><span class=\"hora\">" + std::string(textos::kFueraDePlantilla) + "</span>";
+        if (const std::string horas = HorasDe(s); !horas.empty()) {
+            // A line may break after the dash between the two times.
+            std::string texto = EscaparHtml(horas);
+            texto.insert(EscaparHtml(s.hora_desde).size() + std::string_view("–").size(), "<wbr>");
+            h += "<br><span class=\"hora\">" + texto + "</span>";
+        }
+        if (const std::string marca = MarcaDe(s); !marca.empty())
+            h += "<br><span class=\"hora\">" + EscaparHtml(marca) + "</span>";
         h += "</th>";
         for (std::size_t d = 0; d < x.dias.size(); ++d) {
             const Celda* c = (f < x.celdas.size() && d < x.celdas[f].size()) ? &x.celdas[f][d] : nullptr;
@@ -208,8 +208,7 @@ void HtmlHorario(std::string& h, const Horario& x, std::size_t i, const Estadist
             for (const ElementoCelda& el : c->elementos) {
                 h += el.ocupacion ? "<div class=\"el ocu\">" : "<div class=\"el\">";
                 bool primero = true;
-                for (const std::string& t : el.textos) {
-                    if (t.empty()) continue;
+                for (const std::string& t : TextosDe(el)) {
                     if (!primero) h += impresion.compacta ? kSeparador : "<br>";
                     AnadirEscapado(h, t);
                     primero = false;

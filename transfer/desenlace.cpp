@@ -12,6 +12,18 @@ ResultadoTransferencia Terminar(Dialogos& dialogos, const Error& error) {
     return r;
 }
 
+ResultadoTransferencia TerminarPorExcepcion(Dialogos& dialogos, const std::string& desconocido) {
+    try {
+        throw;
+    } catch (const Error& e) {
+        return Terminar(dialogos, e);
+    } catch (const std::exception& e) {
+        return Terminar(dialogos, Error(TipoError::Interno, e.what()));
+    } catch (...) {
+        return Terminar(dialogos, Error(TipoError::Interno, desconocido));
+    }
+}
+
 ResultadoTransferencia Finalizar(Dialogos& dialogos, const Informe* informe) {
     ResultadoTransferencia r;
     r.completada = true;

@@ -4,6 +4,8 @@
 #include "transfer/dialogos.h"
 #include "transfer/resultado.h"
 
+#include <string>
+
 namespace ph {
 
 class Informe;
@@ -23,6 +25,11 @@ private:
 // A run that ends without completing: the error's message is shown and handed back with
 // its kind.
 ResultadoTransferencia Terminar(Dialogos& dialogos, const Error& error);
+
+// A run stopped by the exception being handled (call it inside a catch): a ph::Error as it
+// is, any other exception as an internal error with its text, anything else as an internal
+// error with the driver's own words (desconocido).
+ResultadoTransferencia TerminarPorExcepcion(Dialogos& dialogos, const std::string& desconocido);
 
 // The end of a completed transfer: "Proceso finalizado", with the report when there is one.
 ResultadoTransferencia Finalizar(Dialogos& dialogos, const Informe* informe);

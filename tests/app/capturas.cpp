@@ -16,7 +16,7 @@
 #include "apoyo_app.h"
 
 #include "import/importacion.h"
-#include "revision/revision.h"
+#include "revision/revisar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

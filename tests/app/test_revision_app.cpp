@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -58,8 +59,8 @@ rv::Hallazgo Hallazgo(rv::ClaseHallazgo c, const char* dia, const char* sesion, 
     return h;
 }
 
-// A review made by hand: an aviso found before an error, two changes of one teacher, and
-// the timetables of a group and of a teacher in a template of two days and two sessions.
+// A review made by hand: an error and an aviso, two changes of one teacher, and the
+// timetables of a group and of a teacher in a template of two days and two sessions.
 rv::Revision RevisionHecha() {
     rv::Revision r;
     r.centroCodigo = "46000001";
@@ -67,10 +68,10 @@ rv::Revision RevisionHecha() {
     r.curso = "2019";
     r.plantillas = {"MATI"};
     r.entradasGrupo = 3;
-    r.hallazgos.push_back(Hallazgo(rv::ClaseHallazgo::AulaVacia, "M", "2", "1A", "22222222B", "", "VAL1",
-                                   "La clase de 1A de VAL1 no tiene aula."));
     r.hallazgos.push_back(Hallazgo(rv::ClaseHallazgo::DocenteDesconocido, "L", "1", "1A", "99999999Z", "A01", "MAT1",
                                    "El docente 99999999Z no está en el archivo de centro."));
+    r.hallazgos.push_back(Hallazgo(rv::ClaseHallazgo::AulaVacia, "M", "2", "1A", "22222222B", "", "VAL1",
+                                   "La clase de 1A de VAL1 no tiene aula."));
     rv::Cambio alta;
     alta.alta = true;
     alta.dia_semana = "L";
@@ -122,17 +123,26 @@ QString Texto(const QTableWidget* t, int fila, int col) {
     return i ? i->text() : QString();
 }
 
-QStringList Fila(const QTableWidget* t, int fila) {
+// What a table over a model shows: a cell, a row, a column, the row chosen.
+QString Texto(const QTableView* t, int fila, int col) { return t->model()->index(fila, col).data().toString(); }
+
+QStringList Fila(const QTableView* t, int fila) {
     QStringList r;
-    for (int c = 0; c < t->columnCount(); ++c) r << Texto(t, fila, c);
+    for (int c = 0; c < t->model()->columnCount(); ++c) r << Texto(t, fila, c);
     return r;
 }
 
-QStringList FilasVisibles(const QTableWidget* t, int col) {
+QStringList Columna(const QTableView* t, int col) {
     QStringList r;
-    for (int f = 0; f < t->rowCount(); ++f)
-        if (!t->isRowHidden(f)) r << Texto(t, f, col);
+    for (int f = 0; f < t->model()->rowCount(); ++f) r << Texto(t, f, col);
     return r;
+}
+
+int Filas(const QTableView* t) { return t->model()->rowCount(); }
+
+int FilaElegida(const QTableView* t) {
+    const QModelIndexList filas = t->selectionModel()->selectedRows();
+    return filas.isEmpty() ? -1 : filas.first().row();
 }
 
 // The centre file of the tests beside a schedule file written by hand: one entry without
@@ -213,22 +223,23 @@ private slots:
         v.show();
         QCOMPARE(v.windowTitle(), QString("Revisión del horario"));
         QCOMPARE(v.Pestanas->currentIndex(), 0);
-        QCOMPARE(v.Pestanas->tabText(0), QString("Problemas"));
-        QCOMPARE(v.Pestanas->tabText(1), QString("Cambios"));
-        QCOMPARE(v.Pestanas->tabText(2), QString("Horarios"));
+        QCOMPARE(v.Pestanas->tabText(0), QString("&Problemas"));
+        QCOMPARE(v.Pestanas->tabText(1), QString("Ca&mbios"));
+        QCOMPARE(v.Pestanas->tabText(2), QString("&Horarios"));
         QVERIFY2(v.LabelResumen->text().contains("errores: 1 · avisos: 1 · altas: 1 · bajas: 1"),
                  qPrintable(v.LabelResumen->text()));
         // One line per class found, errors first.
         QCOMPARE(Lineas(v.ListaClases), (QStringList{"Docente desconocido (error): 1", "Clase sin aula (aviso): 1"}));
-        // The error first, selected and explained.
-        QCOMPARE(v.TablaHallazgos->rowCount(), 2);
+        // In the review's order, every field as the HTML page shows it; the first finding
+        // selected and explained.
+        QCOMPARE(Filas(v.TablaHallazgos), 2);
         QCOMPARE(Fila(v.TablaHallazgos, 0),
-                 (QStringList{"Error", "El docente 99999999Z no está en el archivo de centro.", "Lunes", "1", "1A",
-                              "99999999Z", "A01", "MAT1"}));
-        QCOMPARE(Fila(v.TablaHallazgos, 1), (QStringList{"Aviso", "La clase de 1A de VAL1 no tiene aula.", "Martes",
-                                                         "2", "1A", "22222222B", "", "VAL1"}));
-        QVERIFY(!v.TablaHallazgos->item(0, 0)->icon().isNull());
-        QCOMPARE(v.TablaHallazgos->selectedItems().first()->row(), 0);
+                 (QStringList{"Error", "El docente 99999999Z no está en el archivo de centro.", "MATI", "L", "1", "1A",
+                              "C1", "MAT1", "99999999Z", "A01", ""}));
+        QCOMPARE(Fila(v.TablaHallazgos, 1), (QStringList{"Aviso", "La clase de 1A de VAL1 no tiene aula.", "MATI", "M",
+                                                         "2", "1A", "C1", "VAL1", "22222222B", "", ""}));
+        QVERIFY(!v.TablaHallazgos->model()->index(0, 0).data(Qt::DecorationRole).isNull());
+        QCOMPARE(FilaElegida(v.TablaHallazgos), 0);
         const QString explicacion = v.TextoExplicacion->toPlainText();
         QVERIFY2(
             explicacion.contains("El documento del docente de la entrada no es el de ningún docente del archivo de "
@@ -242,17 +253,19 @@ private slots:
 
         // Errors only.
         v.CheckSoloErrores->click();
-        QCOMPARE(FilasVisibles(v.TablaHallazgos, 0), QStringList{"Error"});
+        QCOMPARE(Columna(v.TablaHallazgos, 0), QStringList{"Error"});
         QVERIFY(v.TextoExplicacion->toPlainText().contains("Elija un problema"));
         v.CheckSoloErrores->click();
-        QCOMPARE(FilasVisibles(v.TablaHallazgos, 0), (QStringList{"Error", "Aviso"}));
+        QCOMPARE(Columna(v.TablaHallazgos, 0), (QStringList{"Error", "Aviso"}));
 
         // Sorted by the sentence: each row keeps its own finding and explanation.
-        v.TablaHallazgos->sortItems(1, Qt::AscendingOrder);
+        v.TablaHallazgos->sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(Texto(v.TablaHallazgos, 0, 1), QString("El docente 99999999Z no está en el archivo de centro."));
-        v.TablaHallazgos->sortItems(1, Qt::DescendingOrder);
+        v.TablaHallazgos->sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(Texto(v.TablaHallazgos, 0, 1), QString("La clase de 1A de VAL1 no tiene aula."));
-        QCOMPARE(v.HallazgoDeFila(0), 0);
+        QCOMPARE(v.HallazgoDeFila(0), 1);
+        QCOMPARE(v.HallazgoDeFila(1), 0);
+        QCOMPARE(v.HallazgoDeFila(2), -1);
         v.TablaHallazgos->selectRow(0);
         QVERIFY(v.TextoExplicacion->toPlainText().contains("La clase de un grupo no tiene aula."));
     }
@@ -260,18 +273,19 @@ private slots:
     void cambios() {
         TRevisionHorario v(RevisionHecha(), Ruta("ResultadoSesionixcentro.xml"), nullptr);
         v.show();
-        QCOMPARE(v.TablaCambiosPor->rowCount(), 3);
+        QCOMPARE(Filas(v.TablaCambiosPor), 3);
         QCOMPARE(Fila(v.TablaCambiosPor, 0), (QStringList{"Docente", "11111111A", "Ferrer Puig, Anna", "0", "1", "2"}));
         QCOMPARE(Fila(v.TablaCambiosPor, 2), (QStringList{"Grupo", "1A", "1r ESO A", "1", "1", "2"}));
-        QCOMPARE(v.TablaCambios->rowCount(), 0);
+        QCOMPARE(Filas(v.TablaCambios), 0);
         v.TablaCambiosPor->selectRow(2);
-        QCOMPARE(v.TablaCambios->rowCount(), 2);
+        QCOMPARE(Filas(v.TablaCambios), 2);
         QCOMPARE(Fila(v.TablaCambios, 0),
-                 (QStringList{"Alta", "Lunes", "1", "1A", "C1", "MAT1", "99999999Z", "A01", ""}));
-        QCOMPARE(Fila(v.TablaCambios, 1), (QStringList{"Baja", "", "", "1A", "C1", "MAT1", "11111111A", "A01", ""}));
+                 (QStringList{"alta", "grupo", "", "L", "1", "1A", "C1", "MAT1", "99999999Z", "A01", ""}));
+        QCOMPARE(Fila(v.TablaCambios, 1),
+                 (QStringList{"baja", "grupo", "", "", "", "1A", "C1", "MAT1", "11111111A", "A01", ""}));
         v.TablaCambiosPor->selectRow(0);
-        QCOMPARE(v.TablaCambios->rowCount(), 1);
-        QCOMPARE(Texto(v.TablaCambios, 0, 0), QString("Baja"));
+        QCOMPARE(Filas(v.TablaCambios), 1);
+        QCOMPARE(Texto(v.TablaCambios, 0, 0), QString("baja"));
 
         // The entries without a teacher: a row without a code, named so.
         rv::Revision r = RevisionHecha();
@@ -279,8 +293,8 @@ private slots:
         TRevisionHorario w(std::move(r), Ruta("ResultadoSesionixcentro.xml"), nullptr);
         QCOMPARE(Fila(w.TablaCambiosPor, 2), (QStringList{"Docente", "", "(sin docente)", "1", "0", "0"}));
         w.TablaCambiosPor->selectRow(2);
-        QCOMPARE(w.TablaCambios->rowCount(), 1);
-        QCOMPARE(Texto(w.TablaCambios, 0, 0), QString("Alta"));
+        QCOMPARE(Filas(w.TablaCambios), 1);
+        QCOMPARE(Texto(w.TablaCambios, 0, 0), QString("alta"));
     }
 
     void horarios() {
@@ -308,7 +322,7 @@ private slots:
         v.ComboTipoHorario->setCurrentIndex(1);
         QCOMPARE(Lineas(v.ListaHorarios), QStringList{"Docente 22222222B: Martí Soler, Joan"});
         QCOMPARE(Texto(t, 1, 1), QString("1A · Valencià\nGuàrdia"));
-        QCOMPARE(v.LabelEstadistica->text(), QString("Sesiones: 1 (de grupo 1, de ocupación 1) · huecos: 0 · días: 1"));
+        QCOMPARE(v.LabelEstadistica->text(), QString("1 sesión (1 con grupo, 1 de ocupación), 0 huecos, 1 día"));
 
         v.ComboTipoHorario->setCurrentIndex(2);
         QCOMPARE(v.ListaHorarios->count(), 0);
@@ -328,7 +342,7 @@ private slots:
         TRevisionHorario v(std::move(r), Ruta("ResultadoSesionixcentro.xml"), nullptr);
         QCOMPARE(v.TablaHorario->rowCount(), 3);
         QCOMPARE(v.TablaHorario->verticalHeaderItem(1)->text(), QString("2\n08:55–09:50"));
-        QCOMPARE(v.TablaHorario->verticalHeaderItem(2)->text(), QString("7\n14:00–14:55\n(fuera de la plantilla)"));
+        QCOMPARE(v.TablaHorario->verticalHeaderItem(2)->text(), QString("7\n14:00–14:55\nfuera de la plantilla"));
         QCOMPARE(Texto(v.TablaHorario, 2, 0), QString("Matemàtiques · Ferrer Puig, Anna · A01"));
     }
 
@@ -390,6 +404,50 @@ private slots:
         QCOMPARE(TemaDeContexto(4), QString("revision.html"));
     }
 
+    // The tabs from the keyboard, as in a Windows property sheet: Ctrl+Tab and Ctrl+PageDown
+    // go to the next tab, Ctrl+Shift+Tab and Ctrl+PageUp to the previous one, wherever the
+    // focus is (a table's too); Alt and a tab's letter go to that tab.
+    void pestanasConTeclado() {
+        TRevisionHorario v(RevisionHecha(), Ruta("ResultadoSesionixcentro.xml"), nullptr);
+        v.show();
+        v.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&v));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.TablaHallazgos));
+        auto pulsar = [&v](Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+            QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
+            return v.Pestanas->currentIndex();
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlMayus = Qt::ControlModifier | Qt::ShiftModifier;
+        QCOMPARE(pulsar(Qt::Key_Tab, ctrl), 1);
+        QCOMPARE(pulsar(Qt::Key_Tab, ctrl), 2);
+        QCOMPARE(pulsar(Qt::Key_Tab, ctrl), 0);  // round again
+        QCOMPARE(pulsar(Qt::Key_Backtab, ctrlMayus), 2);
+        QCOMPARE(pulsar(Qt::Key_Tab, ctrlMayus), 1);
+        QCOMPARE(pulsar(Qt::Key_PageDown, ctrl), 2);
+        QCOMPARE(pulsar(Qt::Key_PageDown, ctrl), 0);
+        QCOMPARE(pulsar(Qt::Key_PageUp, ctrl), 2);
+
+        // The focus in a table of another tab.
+        v.Pestanas->setCurrentIndex(1);
+        v.TablaCambiosPor->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.TablaCambiosPor));
+        QCOMPARE(pulsar(Qt::Key_PageDown, ctrl), 2);
+        v.TablaHorario->setFocus();
+        QCOMPARE(pulsar(Qt::Key_PageUp, ctrl), 1);
+        QCOMPARE(pulsar(Qt::Key_Tab, ctrl), 2);
+
+        // Each tab's letter, none of them a button's.
+        QCOMPARE(pulsar(Qt::Key_P, Qt::AltModifier), 0);
+        QCOMPARE(pulsar(Qt::Key_H, Qt::AltModifier), 2);
+        QCOMPARE(pulsar(Qt::Key_M, Qt::AltModifier), 1);
+        QStringList letras;
+        for (int i = 0; i < v.Pestanas->count(); ++i)
+            letras << QKeySequence::mnemonic(v.Pestanas->tabText(i)).toString();
+        QCOMPARE(letras, (QStringList{"Alt+P", "Alt+M", "Alt+H"}));
+        for (const QAbstractButton* b : v.findChildren<QAbstractButton*>())
+            QVERIFY2(!letras.contains(QKeySequence::mnemonic(b->text()).toString()), qPrintable(b->text()));
+    }
+
     // The export in Sesionix's two-parameter mode on the sample school, with a teacher code
     // and a room code in the solution that the work tables do not have: the final message
     // keeps its text, says there are errors, counts them in its details, and opens the
@@ -442,7 +500,7 @@ private slots:
         QCOMPARE(guion.Contar("TRevisionHorario"), 1);
         QCOMPARE(pestana, 0);
         QCOMPARE(primera.value(0), QString("Error"));
-        QCOMPARE(primera.value(5), QString());  // the entry went out without a teacher
+        QCOMPARE(primera.value(8), QString());  // the entry went out without a teacher
         QVERIFY2(clases.first() == "Entrada sin docente (error): 1", qPrintable(clases.join(" | ")));
         QVERIFY2(clases.filter(QRegularExpression("^Clase sin aula \\(aviso\\): [1-9]")).size() == 1,
                  qPrintable(clases.join(" | ")));

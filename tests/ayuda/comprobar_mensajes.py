@@ -14,6 +14,8 @@ in it, with runs of blanks made one, must appear word for word in its help topic
   - entries of revision/mensajes.h inside a nested `namespace pagina` (the headings,
     sentences and column titles of the review's HTML page): the review's topic
     (revision.html), which describes the page section by section;
+  - entries of app/Mensajes.h inside a nested `namespace ventana` (the review window's
+    own words): the review's topic too, which describes the window tab by tab;
   - every other entry: the messages topic (mensajes.html).
 The review's classes of finding (revision/clases.cpp: stable name, title, what it means
 and what to do) must appear, in the same words, in the review's topic (revision.html).
@@ -47,6 +49,7 @@ CATALOGOS = (
 ESPACIOS_PROPIOS = (
     ("informe", None, TOPICO_INFORME, "informe"),
     ("pagina", os.path.join("revision", "mensajes.h"), TOPICO_REVISION, "pagina"),
+    ("ventana", os.path.join("app", "Mensajes.h"), TOPICO_REVISION, "ventana"),
 )
 
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "v": "\v", "f": "\f", "a": "\a", "b": "\b",
@@ -244,7 +247,7 @@ def main():
         return topicos[nombre]
 
     faltan, errores = [], []
-    cuenta = {"mensajes": 0, "informe": 0, "pagina": 0}
+    cuenta = {"mensajes": 0, "informe": 0, "pagina": 0, "ventana": 0}
     for relativa, propio in CATALOGOS:
         ruta = os.path.join(fuentes, relativa)
         if not os.path.isfile(ruta):
@@ -261,6 +264,10 @@ def main():
         for nombre, texto, espacios in lista:
             destino, contada = destino_de(relativa, propio, espacios)
             cuenta[contada] += 1
+            # In the window's words, "&" before a letter marks a control's Alt letter, which
+            # the help does not show.
+            if "ventana" in espacios:
+                texto = re.sub(r"&(?=[^\W\d_])", "", texto)
             for pieza in texto.split("{}"):
                 pieza = normal(pieza)
                 if re.search(r"[^\W\d_]", pieza) and pieza not in topico(destino):
@@ -275,9 +282,11 @@ def main():
     for pieza, donde, destino in faltan:
         print(f"falta en la ayuda ({destino}): «{pieza}» ({donde})")
     print(f"{cuenta['mensajes']} entradas de mensajes, {cuenta['informe']} del informe,"
-          f" {cuenta['pagina']} de la página de la revisión y {len(clases)} clases de hallazgo;"
+          f" {cuenta['pagina']} de la página de la revisión, {cuenta['ventana']} de su ventana y"
+          f" {len(clases)} clases de hallazgo;"
           f" {len(faltan)} textos sin ayuda.")
-    if cuenta["mensajes"] < 20 or cuenta["informe"] < 10 or cuenta["pagina"] < 10 or len(clases) < 10:
+    if (cuenta["mensajes"] < 20 or cuenta["informe"] < 10 or cuenta["pagina"] < 10 or cuenta["ventana"] < 10
+            or len(clases) < 10):
         print("los catálogos de mensajes salen casi vacíos: ¿ha cambiado la forma del código?")
         return 1
     return 1 if faltan or errores else 0

@@ -2,7 +2,8 @@
 // What the review's tests share: the hand-worked school and schedule of
 // tests/data/revision, schedules written on the spot, and findings and changes as lines of
 // text that a test can type out.
-#include "revision/revision.h"
+#include "revision/resumen.h"
+#include "revision/revisar.h"
 
 #include "apoyo/apoyo.h"
 #include "common/carpeta.h"

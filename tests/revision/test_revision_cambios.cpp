@@ -42,8 +42,8 @@ TEST(CambiosRevision, AltasEnOrdenDelHorarioYBajasEnOrdenDelCentro) {
         "alta grupo PX|L|1|1A|1ESO|MAT|111A|A1|",   // 21 g3; c8 is of P2, which is not reviewed
     };
     EXPECT_EQ(Lineas(r.cambios), esperados);
-    EXPECT_EQ(r.Altas(), 17u);
-    EXPECT_EQ(r.Bajas(), 5u);
+    EXPECT_EQ(Resumir(r).altas, 17u);
+    EXPECT_EQ(Resumir(r).bajas, 5u);
 }
 
 std::string Cuenta(const CambiosDe& c) {

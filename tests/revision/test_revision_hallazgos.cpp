@@ -40,11 +40,11 @@ TEST(HallazgosRevision, CadaClaseConLosValoresQueLaSituan) {
         "plantilla_desconocida PX|L|1|1A|1ESO|MAT|111A|A1|",  // g3: no session finding
     };
     EXPECT_EQ(Lineas(r.hallazgos), esperados);
-    EXPECT_EQ(r.Errores(), 13u);
-    EXPECT_EQ(r.Avisos(), 7u);
-    EXPECT_EQ(r.Cuantos(ClaseHallazgo::AulaDesconocida), 2u);
-    EXPECT_EQ(r.Cuantos(ClaseHallazgo::DocenteSinHorario), 2u);
-    EXPECT_EQ(r.Cuantos(ClaseHallazgo::AulaEnDosSitios), 1u);
+    EXPECT_EQ(Resumir(r).errores, 13u);
+    EXPECT_EQ(Resumir(r).avisos, 7u);
+    EXPECT_EQ(Resumir(r).Cuantos(ClaseHallazgo::AulaDesconocida), 2u);
+    EXPECT_EQ(Resumir(r).Cuantos(ClaseHallazgo::DocenteSinHorario), 2u);
+    EXPECT_EQ(Resumir(r).Cuantos(ClaseHallazgo::AulaEnDosSitios), 1u);
 }
 
 TEST(HallazgosRevision, DatosDeLaRevision) {
@@ -82,8 +82,8 @@ TEST(HallazgosRevision, FrasesEnCastellanoQueNombranElProblema) {
 TEST(HallazgosRevision, UnHorarioSinFaltasNoDaNinguno) {
     const Revision r = RevisarArchivos(DatoRevision("centro.xml"), DatoRevision("horarios_sin_faltas.xml"), "VALENCIÁ");
     EXPECT_EQ(Lineas(r.hallazgos), std::vector<std::string>{});
-    EXPECT_EQ(r.Errores(), 0u);
-    EXPECT_EQ(r.Avisos(), 0u);
+    EXPECT_EQ(Resumir(r).errores, 0u);
+    EXPECT_EQ(Resumir(r).avisos, 0u);
     EXPECT_EQ(r.plantillas, std::vector<std::string>{"P2"});
     // Against the centre file's P2 timetable: its one entry stays, the other two are new.
     EXPECT_EQ(Lineas(r.cambios), (std::vector<std::string>{

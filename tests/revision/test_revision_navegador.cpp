@@ -7,7 +7,7 @@
 #include "apoyo/cli_prueba.h"
 #include "common/texto.h"
 #include "revision/revision.h"
-#include "revision/salida.h"
+#include "revision/salida_html.h"
 
 #include <gtest/gtest.h>
 

@@ -229,7 +229,7 @@ TEST_P(RepeticionesRevision, IgualEnCadaAtributo) {
     const std::vector<std::string> dos = {c.primera, c.segunda};
     const DocumentoDeTexto h(c.ocupacion ? Horarios({}, dos) : Horarios(dos));
     const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
-    EXPECT_EQ(r.Cuantos(ClaseHallazgo::EntradaRepetida), c.repetida ? 1u : 0u);
+    EXPECT_EQ(Resumir(r).Cuantos(ClaseHallazgo::EntradaRepetida), c.repetida ? 1u : 0u);
 }
 
 const std::string kGrupo =
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A group entry and an occupation entry are of different kinds: never repeats.
 TEST(ReglasRevision, UnaOcupacionNoRepiteUnaClase) {
     const DocumentoDeTexto h(Horarios({kGrupo}, {kOcupacion}));
-    EXPECT_EQ(Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ").Cuantos(ClaseHallazgo::EntradaRepetida), 0u);
+    EXPECT_EQ(Resumir(Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ")).Cuantos(ClaseHallazgo::EntradaRepetida), 0u);
 }
 
 // A teacher's statistics in P1, whose Monday has the sessions 1, 2, 3 (twice: "3" and

@@ -4,7 +4,9 @@
 #include "apoyo/apoyo.h"
 #include "common/error.h"
 #include "revision/revision.h"
-#include "revision/salida.h"
+#include "revision/salida_csv.h"
+#include "revision/salida_html.h"
+#include "revision/salida_resumen.h"
 #include "revision/salida_html_horarios.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,9 @@
 // of two or more teachers at once. A slot is a template, a day and a session; every entry
 // counts, whatever its template, day or session, and whether or not they are known.
 #include "common/texto.h"
-#include "revision/hallazgos.h"
+#include "revision/franjas.h"
 #include "revision/mensajes.h"
+#include "revision/nombres.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,8 +28,8 @@ struct Coincidencia {
 // the order of each group's first entry.
 class Agrupacion {
 public:
-    Coincidencia& De(std::uint32_t hueco, std::uint32_t valor) {
-        const std::uint64_t clave = (static_cast<std::uint64_t>(hueco) << 32) | valor;
+    Coincidencia& De(std::uint32_t franja, std::uint32_t valor) {
+        const std::uint64_t clave = (static_cast<std::uint64_t>(franja) << 32) | valor;
         const auto [it, nuevo] = lugar_.try_emplace(clave, grupos_.size());
         if (nuevo) grupos_.emplace_back();
         return grupos_[it->second];
@@ -53,6 +54,16 @@ bool ClaseConjunta(const Analisis& a, const std::vector<std::size_t>& entradas) 
     return mismaAula || mismoContenido;
 }
 
+// A finding on the slot of entry e, placed by its template, day and session.
+Hallazgo EnFranja(ClaseHallazgo clase, const Entrada& e) {
+    Hallazgo h;
+    h.clase = clase;
+    h.plantilla = e.plantilla;
+    h.dia_semana = e.dia_semana;
+    h.sesion_orden = e.sesion_orden;
+    return h;
+}
+
 std::string Cuando(const Entrada& e) { return Rellenar(textos::kCuando, {e.plantilla, e.dia_semana, e.sesion_orden}); }
 
 std::string QueHace(const Entrada& e) {
@@ -65,7 +76,7 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
     Agrupacion agrupacion;
     for (const std::size_t i : a.delHorario[p]) {
         if (a.horario[i].docente.empty()) continue;
-        Coincidencia& c = agrupacion.De(a.hueco[i], a.docente[i]);
+        Coincidencia& c = agrupacion.De(a.franja[i], a.docente[i]);
         c.todas.push_back(i);
         // An exact repeat shares the slot and the teacher of the entry it repeats.
         if (!a.repetida[i]) c.distintas.push_back(i);
@@ -73,11 +84,7 @@ void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.distintas.size() < 2 || ClaseConjunta(a, c.distintas)) continue;
         const Entrada& e = a.horario[c.distintas.front()];
-        Hallazgo h;
-        h.clase = ClaseHallazgo::DocenteEnDosSitios;
-        h.plantilla = e.plantilla;
-        h.dia_semana = e.dia_semana;
-        h.sesion_orden = e.sesion_orden;
+        Hallazgo h = EnFranja(ClaseHallazgo::DocenteEnDosSitios, e);
         h.docente = e.docente;
         h.detalle = Rellenar(textos::kDocenteEnDosSitios,
                              {CitarDocente(a.catalogo, e.docente), std::to_string(c.distintas.size()), Cuando(e)});
@@ -99,7 +106,7 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
     for (const std::size_t i : a.delHorario[p]) {
         const Entrada& e = a.horario[i];
         if (e.tipo != TipoEntrada::Grupo || e.aula.empty()) continue;
-        Coincidencia& c = agrupacion.De(a.hueco[i], a.aula[i]);
+        Coincidencia& c = agrupacion.De(a.franja[i], a.aula[i]);
         c.todas.push_back(i);
         if (e.docente.empty()) continue;
         // A room holds few teachers at once: a short list is searched, a long one indexed.
@@ -117,11 +124,7 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
     for (const Coincidencia& c : agrupacion.Grupos()) {
         if (c.docentes.size() < 2) continue;
         const Entrada& e = a.horario[c.todas.front()];
-        Hallazgo h;
-        h.clase = ClaseHallazgo::AulaEnDosSitios;
-        h.plantilla = e.plantilla;
-        h.dia_semana = e.dia_semana;
-        h.sesion_orden = e.sesion_orden;
+        Hallazgo h = EnFranja(ClaseHallazgo::AulaEnDosSitios, e);
         h.aula = e.aula;
         h.detalle = Rellenar(textos::kAulaEnDosSitios, {e.aula, Cuando(e), std::to_string(c.docentes.size())});
         // The teachers in the order met: the first entry of each.
@@ -139,8 +142,8 @@ void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& h
 
 }  // namespace
 
-void HallazgosDeHuecos(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
-                       std::vector<bool>& conHallazgo) {
+void HallazgosDeFranjas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
+                        std::vector<bool>& conHallazgo) {
     DocentesEnDosSitios(a, plantilla, hallazgos, conHallazgo);
     AulasEnDosSitios(a, plantilla, hallazgos, conHallazgo);
 }
