@@ -37,6 +37,12 @@ const char* TituloCategoria(Categoria c) {
         case Categoria::SolucionSinDiaHora: return m::informe::kSolucionSinDiaHora.data();
         case Categoria::SolucionDiaFueraDeSemana: return m::informe::kSolucionDiaFueraDeSemana.data();
         case Categoria::TemporalBorrado: return m::informe::kTemporalBorrado.data();
+        case Categoria::CodigoConservado: return m::informe::kCodigoConservado.data();
+        case Categoria::CodigoNuevo: return m::informe::kCodigoNuevo.data();
+        case Categoria::CodigoNoConservado: return m::informe::kCodigoNoConservado.data();
+        case Categoria::CodigoReservado: return m::informe::kCodigoReservado.data();
+        case Categoria::CodigoLiberado: return m::informe::kCodigoLiberado.data();
+        case Categoria::TablaCodigosApartada: return m::informe::kTablaCodigosApartada.data();
     }
     return "";
 }
@@ -44,7 +50,7 @@ const char* TituloCategoria(Categoria c) {
 const std::vector<Categoria>& TodasCategorias() {
     static const std::vector<Categoria> todas = [] {
         std::vector<Categoria> v;
-        for (int c = 0; c <= int(Categoria::TemporalBorrado); ++c) v.push_back(Categoria(c));
+        for (int c = 0; c <= int(Categoria::TablaCodigosApartada); ++c) v.push_back(Categoria(c));
         return v;
     }();
     return todas;

@@ -34,6 +34,12 @@ enum class Categoria {
     SolucionSinDiaHora,             // solution row skipped: DIA or HORA is 0
     SolucionDiaFueraDeSemana,       // solution row kept with an empty day letter
     TemporalBorrado,                // a killed run's temporary file of a table, deleted at the start
+    CodigoConservado,               // short codes kept from the code table (counted by kind)
+    CodigoNuevo,                    // short code given anew
+    CodigoNoConservado,             // earlier short code that could not be kept, and why
+    CodigoReservado,                // code of an item this centre file lacks, kept for it (counted by kind)
+    CodigoLiberado,                 // code of an item gone at a new school year, freed (counted by kind)
+    TablaCodigosApartada,           // a code table that could not be read, set aside
 };
 
 // Every category, in the order of the enumeration.
