@@ -118,6 +118,8 @@ inline constexpr std::string_view kSimulacionSinCopiaCentro =
 inline constexpr std::string_view kSinAvisos = "Avisos: ninguno.";
 inline constexpr std::string_view kAvisos = "Avisos:";
 inline constexpr std::string_view kLineaAvisos = "  {}: {}";  // category, count
+// What became of the short codes, after the notices: category, count.
+inline constexpr std::string_view kLineaCodigos = "{}: {}";
 inline constexpr std::string_view kInformeGuardado = "Informe: {}";
 
 // The summary of itaca-a-sesionix: the folder, then one line per table with its rows.

@@ -73,9 +73,23 @@ long Informe::Total(Categoria c) const {
     return n;
 }
 
+bool EsAviso(Categoria c) {
+    return c != Categoria::CodigoConservado && c != Categoria::CodigoNuevo && c != Categoria::CodigoReservado &&
+           c != Categoria::CodigoLiberado;
+}
+
 std::vector<std::pair<std::string, long>> Informe::Resumen() const {
     std::map<int, long> n;
     for (const Aviso& a : avisos_) n[int(a.categoria)] += a.cantidad;
+    std::vector<std::pair<std::string, long>> r;
+    for (const auto& [c, total] : n) r.emplace_back(TituloCategoria(Categoria(c)), total);
+    return r;
+}
+
+std::vector<std::pair<std::string, long>> Informe::Resumen(bool avisos) const {
+    std::map<int, long> n;
+    for (const Aviso& a : avisos_)
+        if (EsAviso(a.categoria) == avisos) n[int(a.categoria)] += a.cantidad;
     std::vector<std::pair<std::string, long>> r;
     for (const auto& [c, total] : n) r.emplace_back(TituloCategoria(Categoria(c)), total);
     return r;
@@ -100,9 +114,10 @@ std::string RutaInforme(const std::string& rutaCentro, const std::string& sentid
 }
 
 std::string TextoResumen(const Informe& informe) {
-    if (informe.Vacio()) return std::string(m::informe::kSinAvisos) + "\n";
-    std::string texto;
-    for (const auto& [titulo, total] : informe.Resumen()) texto += titulo + ": " + std::to_string(total) + "\n";
+    const auto avisos = informe.Resumen(true);
+    std::string texto = avisos.empty() ? std::string(m::informe::kSinAvisos) + "\n" : std::string();
+    for (const auto& [titulo, total] : avisos) texto += titulo + ": " + std::to_string(total) + "\n";
+    for (const auto& [titulo, total] : informe.Resumen(false)) texto += titulo + ": " + std::to_string(total) + "\n";
     return texto;
 }
 

@@ -5,6 +5,7 @@
 #include "apoyo/cli_prueba.h"
 #include "apoyo/en_linux.h"
 #include "common/dbf/dbf.h"
+#include "transfer/tabla_codigos.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ inline std::string FalloDeTabla(const std::string& ruta) {
 
 // The name of the file in which a table's new content is written before it takes the
 // table's name, the same on every system: a dot, the table's file name, a dot and six
-// letters or digits (".PROFT.DBF.a1B2c3"). Only a run killed at that moment leaves one.
+// letters or digits (".PROFT.DBF.a1B2c3"); the code table's the same way. Only a run
+// killed at that moment leaves one.
 inline bool EsTemporalDeTabla(const std::string& nombre) {
     constexpr size_t kSufijo = 6;
     if (nombre.size() < 2 + kSufijo || nombre[0] != '.' || nombre[nombre.size() - kSufijo - 1] != '.') return false;
@@ -78,7 +80,8 @@ inline bool EsTemporalDeTabla(const std::string& nombre) {
         const char c = nombre[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     }
-    return EsTablaDeIntercambio(nombre.substr(1, nombre.size() - kSufijo - 2));
+    const std::string destino = nombre.substr(1, nombre.size() - kSufijo - 2);
+    return EsTablaDeIntercambio(destino) || destino == kArchivoCodigos;
 }
 
 // Checks what a run left in an exchange folder against what the folder held before it:
