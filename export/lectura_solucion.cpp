@@ -26,12 +26,12 @@ enum class Paso { Otro, SinDiaHora, Tomada };
 
 std::string ClaseAnterior(ClaseCodigo clase) {
     switch (clase) {
-        case ClaseCodigo::Docente: return std::string(textos::kElDocente);
-        case ClaseCodigo::Grupo: return std::string(textos::kElGrupo);
+        case ClaseCodigo::Docente: return std::string(textos::kDelDocente);
+        case ClaseCodigo::Grupo: return std::string(textos::kDelGrupo);
         case ClaseCodigo::Aula:
-        case ClaseCodigo::AulaSinCodigo: return std::string(textos::kElAula);
-        case ClaseCodigo::Asignatura: return std::string(textos::kElContenido);
-        case ClaseCodigo::Ocupacion: return std::string(textos::kLaOcupacion);
+        case ClaseCodigo::AulaSinCodigo: return std::string(textos::kDelAula);
+        case ClaseCodigo::Asignatura: return std::string(textos::kDelContenido);
+        case ClaseCodigo::Ocupacion: return std::string(textos::kDeLaOcupacion);
     }
     return {};
 }

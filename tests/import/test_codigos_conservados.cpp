@@ -359,11 +359,18 @@ TEST(CodigosConservados, SoloUnaEjecucionCompletaCambiaLaTabla) {
     const std::string antes = LeerArchivo(Unir(stemp, kArchivoCodigos));
     const std::string conFuster = Centro(Tipo::Docente, {kFuster, kFerrer});
 
-    TablaDbf::FallarTrasEscrituras(3);
-    const ResultadoTransferencia fallida = Importar(conFuster, stemp);
-    TablaDbf::FallarTrasEscrituras(-1);
-    EXPECT_FALSE(fallida.completada);
-    EXPECT_EQ(LeerArchivo(Unir(stemp, kArchivoCodigos)), antes);
+    // A failed write at each write point in turn, until a run gets past the last one.
+    for (long k = 0;; ++k) {
+        ASSERT_LT(k, 1000) << "la transferencia no llega a completarse";
+        const std::string copia = dir / ("intento-" + std::to_string(k));
+        std::filesystem::create_directory(RutaNativa(copia));
+        EscribirArchivo(Unir(copia, kArchivoCodigos), antes);
+        TablaDbf::FallarTrasEscrituras(k);
+        const ResultadoTransferencia r = Importar(conFuster, copia);
+        TablaDbf::FallarTrasEscrituras(-1);
+        if (r.completada) break;
+        EXPECT_EQ(LeerArchivo(Unir(copia, kArchivoCodigos)), antes) << "fallo en la escritura " << k;
+    }
 
     {
         ArchivoRetenido otra(Unir(stemp, kArchivoBloqueoCodigos), Retencion::Exclusiva);
@@ -455,6 +462,47 @@ TEST_P(SecuenciaMedida, LaSolucionAnteriorDaASuDocenteSusSesiones) {
     const std::string horarios = LeerArchivo(RutaResultado(centro));
     EXPECT_EQ(Entradas(horarios, "20481937T"), 18);
     EXPECT_EQ(Entradas(horarios, "99999999R"), 0);  // the old solution has no lesson of his
+}
+
+// The way back after a teacher left: the solution's rows with his code are named in the
+// report with his document and name, which the code table keeps.
+TEST(CodigosConservados, LaVueltaNombraAQuienYaNoEsta) {
+    CarpetaTemporal dir;
+    const std::string stemp = dir / "stemp";
+    std::filesystem::create_directory(RutaNativa(stemp));
+    DialogosGuion d1;
+    EstadoVentana e1;
+    e1.filenameXML = kEjemplo;
+    ASSERT_TRUE(ImportarDeItaca(e1, stemp, d1).completada);
+    const Salida s = Simular(stemp);
+    ASSERT_EQ(s.codigo, 0) << s.errores;
+    const std::string soluc = LeerArchivo(RutaTabla(stemp, kSOLUC));
+
+    std::string xml = LeerArchivo(kEjemplo);
+    const size_t i = xml.find("    <docente documento=\"20481937T\"");
+    ASSERT_NE(i, std::string::npos);
+    xml.erase(i, xml.find('\n', i) + 1 - i);
+    const std::string centro = dir / "centro.xml";
+    EscribirArchivo(centro, xml);
+    DialogosGuion d2;
+    EstadoVentana e2;
+    e2.filenameXML = centro;
+    ASSERT_TRUE(ImportarDeItaca(e2, stemp, d2).completada);
+
+    EscribirArchivo(RutaTabla(stemp, kSOLUC), soluc);
+    DialogosGuion d3;
+    d3.fijarPlantilla = true;
+    d3.plantilla = "MATI";
+    EstadoVentana e3;
+    e3.filenameXML = centro;
+    Informe informe;
+    ASSERT_TRUE(ExportarAItaca(e3, stemp, d3, nullptr, &informe).completada);
+    int nombradas = 0;
+    for (const Aviso& a : informe.Avisos())
+        if (a.categoria == Categoria::SolucionDocenteDesconocido &&
+            a.consecuencia.find("es el código del docente «20481937T» (Ferrer Puig, Joan)") != std::string::npos)
+            ++nombradas;
+    EXPECT_EQ(nombradas, 18);
 }
 
 // The bytes of a table but its header's date (bytes 1 to 3).
