@@ -298,9 +298,14 @@ BloqueoCodigos::BloqueoCodigos(const std::string& carpeta) {
     const std::string ruta = Unir(carpeta, kArchivoBloqueoCodigos);
     manejador_ = CreateFileW(RutaNativa(ruta).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (manejador_ == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
+        manejador_ = CreateFileW(RutaNativa(ruta).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (manejador_ == INVALID_HANDLE_VALUE) {
         manejador_ = nullptr;
         const DWORD e = GetLastError();
+        // A folder where nothing can be made: the first table the run writes says so.
+        if (e == ERROR_ACCESS_DENIED || e == ERROR_FILE_NOT_FOUND || e == ERROR_WRITE_PROTECT) return;
         const std::string tabla = Unir(carpeta, kArchivoCodigos);
         if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION)
             throw Error(TipoError::TablaEnUso, Rellenar(m::kEnUso, {tabla}));
@@ -317,8 +322,12 @@ BloqueoCodigos::BloqueoCodigos(const std::string& carpeta) {
     const std::string ruta = Unir(carpeta, kArchivoBloqueoCodigos);
     const std::string tabla = Unir(carpeta, kArchivoCodigos);
     fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) {
         const int e = errno;
+        // A folder where nothing can be made: the first table the run writes says so.
+        if (e == EACCES || e == EROFS || e == EPERM || e == ENOENT) return;
         throw Error(TipoError::NoSePuedeEscribir, Rellenar(m::kNoSePuedeReservar, {tabla, DescripcionErrno(e)}));
     }
     while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -85,7 +85,8 @@ inline bool EsTemporalDeTabla(const std::string& nombre) {
 }
 
 // Checks what a run left in an exchange folder against what the folder held before it:
-// every file is either as it was or one of the tables, and each such table reads whole;
+// every file is either as it was or one of the tables (or the code table), and each such
+// table reads whole;
 // Sesionix's solution is never touched. Names of the tables that changed go to cambiadas.
 // conTemporales: the run was killed, so a table's temporary file may be left over.
 inline void ComprobarCarpetaIntercambio(const std::string& carpeta, const std::map<std::string, std::string>& antes,
@@ -96,6 +97,14 @@ inline void ComprobarCarpetaIntercambio(const std::string& carpeta, const std::m
         const auto it = antes.find(nombre);
         if (it != antes.end() && it->second == bytes) continue;
         if (conTemporales && EsTemporalDeTabla(nombre)) continue;
+        // The code table, whole, and the empty file that holds it during a run.
+        if (nombre == kArchivoBloqueoCodigos) continue;
+        if (nombre == kArchivoCodigos) {
+            const LecturaCodigos codigos = LeerTablaCodigos(carpeta);
+            EXPECT_EQ(codigos.estado, LecturaCodigos::Estado::Leida) << codigos.motivo;
+            if (cambiadas) cambiadas->push_back(nombre);
+            continue;
+        }
         EXPECT_TRUE(EsTablaDeIntercambio(nombre)) << "archivo nuevo o cambiado que no es una tabla";
         EXPECT_EQ(FalloDeTabla(Unir(carpeta, nombre)), "");
         if (cambiadas) cambiadas->push_back(nombre);

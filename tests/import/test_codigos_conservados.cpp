@@ -215,6 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
             {{"OC479", "*479"}, {"XX479", "*47A"}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// The first run of this version in a folder with an earlier run's tables and no code
+// table keeps the codes those tables hold, which Sesionix already knows.
+TEST(CodigosConservados, SinTablaDeCodigosSeTomanLosDeLasTablasDeTrabajo) {
+    CarpetaTemporal dir;
+    const std::string stemp = dir / "stemp";
+    std::filesystem::create_directory(RutaNativa(stemp));
+    ASSERT_TRUE(Importar(Centro(Tipo::Grupo, {{"1A", "u A"}, {"1a", "u a"}}), stemp).completada);
+    ASSERT_TRUE(std::filesystem::remove(RutaNativa(Unir(stemp, kArchivoCodigos))));
+    ASSERT_TRUE(Importar(Centro(Tipo::Grupo, {{"1a", "u a"}, {"1A", "u A"}}), stemp).completada);
+    EXPECT_EQ(Codigos(stemp, Tipo::Grupo),
+              (std::map<std::string, std::string>{{"1A", "1A"}, {"1a", "1a1"}, {"ZZ1", "ZZ1"}, {"ZZ2", "ZZ2"}}));
+}
+
 // The table of one centre never gives or takes codes of another: the second centre's
 // teacher gets the code its own first run would, though the first centre's teacher with
 // the same initials holds that code.
