@@ -30,7 +30,7 @@ inline constexpr std::string_view kTextoAyuda =
     "Uso:\n"
     "  pasahorario-cli itaca-a-sesionix CENTRO.xml [--stemp CARPETA] [--plantilla CODIGO]\n"
     "          [--idioma TEXTO] [--todas-plantillas] [--conservar-sin-clases]\n"
-    "          [--informe ARCHIVO.csv] [--simular]\n"
+    "          [--codigos-nuevos] [--informe ARCHIVO.csv] [--simular]\n"
     "  pasahorario-cli sesionix-a-itaca CENTRO.xml [--stemp CARPETA] [--plantilla CODIGO]\n"
     "          [--curso TEXTO] [--idioma TEXTO] [--informe ARCHIVO.csv] [--simular]\n"
     "          [--revision ARCHIVO.html]\n"
@@ -63,6 +63,9 @@ inline constexpr std::string_view kTextoAyuda =
     "                          los nombres de las materias y ocupaciones de los horarios.\n"
     "  --todas-plantillas      Importa los datos de todas las plantillas (responde «Sí»).\n"
     "  --conservar-sin-clases  No quita los grupos y profesores sin clases (responde «No»).\n"
+    "  --codigos-nuevos        Empieza de nuevo: no conserva los códigos cortos de la tabla\n"
+    "                          de códigos (PASAHORARIO_CODIGOS.txt) y los da como la\n"
+    "                          primera vez; los nuevos pasan a la tabla.\n"
     "  --curso TEXTO           Curso escolar de la exportación. Por omisión, el del archivo.\n"
     "  --informe ARCHIVO.csv   Guarda el informe de la transferencia: un aviso por cada dato\n"
     "                          omitido, fusionado, renumerado o vaciado (CSV separado por\n"
@@ -115,6 +118,8 @@ inline constexpr std::string_view kSimulacionSinCopiaCentro =
 inline constexpr std::string_view kSinAvisos = "Avisos: ninguno.";
 inline constexpr std::string_view kAvisos = "Avisos:";
 inline constexpr std::string_view kLineaAvisos = "  {}: {}";  // category, count
+// What became of the short codes, after the notices: category, count.
+inline constexpr std::string_view kLineaCodigos = "{}: {}";
 inline constexpr std::string_view kInformeGuardado = "Informe: {}";
 
 // The summary of itaca-a-sesionix: the folder, then one line per table with its rows.

@@ -27,13 +27,14 @@ struct DefOpcion {
     bool enRevision;     // revisar
 };
 
-constexpr std::array<DefOpcion, 13> kOpciones{{
+constexpr std::array<DefOpcion, 14> kOpciones{{
     {"--stemp", true, true, true, false},
     {"--plantilla", true, true, true, false},
     {"--idioma", true, true, true, true},
     {"--curso", true, false, true, false},
     {"--todas-plantillas", false, true, false, false},
     {"--conservar-sin-clases", false, true, false, false},
+    {"--codigos-nuevos", false, true, false, false},
     {"--informe", true, true, true, false},
     {"--simular", false, true, true, false},
     {"--revision", true, false, true, false},
@@ -56,6 +57,7 @@ void Asignar(Opciones& o, const std::string& nombre, const std::string& valor) {
     else if (nombre == "--curso") o.curso = valor;
     else if (nombre == "--todas-plantillas") o.todasPlantillas = true;
     else if (nombre == "--conservar-sin-clases") o.conservarSinClases = true;
+    else if (nombre == "--codigos-nuevos") o.codigosNuevos = true;
     else if (nombre == "--informe") o.informe = valor;
     else if (nombre == "--simular") o.simular = true;
     else if (nombre == "--revision") o.revision = valor;

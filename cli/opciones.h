@@ -19,6 +19,7 @@ struct Opciones {
     std::optional<std::string> curso;      // --curso (sesionix-a-itaca)
     bool todasPlantillas = false;          // --todas-plantillas (itaca-a-sesionix)
     bool conservarSinClases = false;       // --conservar-sin-clases (itaca-a-sesionix)
+    bool codigosNuevos = false;            // --codigos-nuevos (itaca-a-sesionix)
     std::optional<std::string> informe;    // --informe: the report as CSV
     bool simular = false;                  // --simular: a trial run that changes nothing
     std::optional<std::string> revision;   // --revision (sesionix-a-itaca): the review as HTML

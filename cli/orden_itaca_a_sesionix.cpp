@@ -2,8 +2,11 @@
 #include "cli/orden_itaca_a_sesionix.h"
 
 #include "cli/mensajes.h"
+#include "cli/simulacion.h"
 #include "common/texto.h"
 #include "import/importacion.h"
+#include "transfer/tabla_codigos.h"
+#include "transfer/tablas_trabajo.h"
 
 #include <iomanip>
 #include <ostream>
@@ -21,10 +24,18 @@ DialogosOpciones::Respuestas OrdenItacaASesionix::PrepararRespuestas(const std::
     return r;
 }
 
-// A trial run writes the work tables into the trial's exchange folder: nothing else to copy.
+// A trial gives the codes a real run would: it works on copies of the code table and of
+// the work tables it may be built from.
+void OrdenItacaASesionix::PrepararEnsayo(Simulacion& ensayo, const std::string& carpeta, EstadoVentana&) {
+    std::vector<std::string> tablas;
+    for (const TablaTrabajo* t : TablasTrabajo()) tablas.push_back(t->nombre);
+    ensayo.CopiarTablas(carpeta, tablas);
+    ensayo.CopiarArchivo(carpeta, kArchivoCodigos);
+}
+
 ResultadoTransferencia OrdenItacaASesionix::Transferir(EstadoVentana& estado, const std::string& carpeta,
                                                        Dialogos& dialogos, Informe& informe) {
-    return ImportarDeItaca(estado, carpeta, dialogos, &informe);
+    return ImportarDeItaca(estado, carpeta, dialogos, &informe, opciones_.codigosNuevos);
 }
 
 void OrdenItacaASesionix::EscribirResumen(const ResultadoTransferencia& resultado,

@@ -10,6 +10,7 @@ public:
 
 private:
     DialogosOpciones::Respuestas PrepararRespuestas(const std::string& carpeta) override;
+    void PrepararEnsayo(Simulacion& ensayo, const std::string& carpeta, EstadoVentana& estado) override;
     ResultadoTransferencia Transferir(EstadoVentana& estado, const std::string& carpeta, Dialogos& dialogos,
                                       Informe& informe) override;
     void EscribirResumen(const ResultadoTransferencia& resultado, const std::optional<EleccionPlantilla>& eleccion,

@@ -85,15 +85,18 @@ void OrdenTransferencia::NombrarEntradasQueFaltan(const std::string& carpeta) co
 }
 
 // One line per category with notices and its count; "Avisos: ninguno." when there are none.
+// Then one line per category of what became of the short codes.
 void OrdenTransferencia::EscribirResumenAvisos(const Informe& informe) const {
-    const auto resumen = informe.Resumen();
+    const auto resumen = informe.Resumen(true);
     if (resumen.empty()) {
         salida_ << msj::kSinAvisos << std::endl;
-        return;
+    } else {
+        salida_ << msj::kAvisos << std::endl;
+        for (const auto& [titulo, total] : resumen)
+            salida_ << Rellenar(msj::kLineaAvisos, {titulo, std::to_string(total)}) << std::endl;
     }
-    salida_ << msj::kAvisos << std::endl;
-    for (const auto& [titulo, total] : resumen)
-        salida_ << Rellenar(msj::kLineaAvisos, {titulo, std::to_string(total)}) << std::endl;
+    for (const auto& [titulo, total] : informe.Resumen(false))
+        salida_ << Rellenar(msj::kLineaCodigos, {titulo, std::to_string(total)}) << std::endl;
 }
 
 // Saves the report where --informe says, and names the file. False, with the reason on

@@ -49,14 +49,16 @@ void Simulacion::Sustituir(const std::string& deEnsayo, const std::string& real)
 void Simulacion::SustituyeCarpeta(const std::string& carpetaReal) { Sustituir(carpeta_, carpetaReal); }
 
 void Simulacion::CopiarTablas(const std::string& carpetaReal, const std::vector<std::string>& nombres) {
-    for (const std::string& nombre : nombres) {
-        const std::string origen = RutaTabla(carpetaReal, nombre);
-        if (!ExisteArchivo(origen)) continue;
-        const std::string destino = Unir(carpeta_, NombreDe(origen));
-        std::error_code ec;
-        if (!fs::copy_file(RutaNativa(origen), RutaNativa(destino), fs::copy_options::overwrite_existing, ec))
-            throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinCopiaTabla, {origen, ec.message()}));
-    }
+    for (const std::string& nombre : nombres) CopiarArchivo(carpetaReal, nombre + ".DBF");
+}
+
+void Simulacion::CopiarArchivo(const std::string& carpetaReal, const std::string& nombre) {
+    const std::string origen = BuscarEnCarpeta(carpetaReal, nombre);
+    if (!ExisteArchivo(origen)) return;
+    const std::string destino = Unir(carpeta_, NombreDe(origen));
+    std::error_code ec;
+    if (!fs::copy_file(RutaNativa(origen), RutaNativa(destino), fs::copy_options::overwrite_existing, ec))
+        throw Error(TipoError::NoSePuedeEscribir, Rellenar(msj::kSimulacionSinCopiaTabla, {origen, ec.message()}));
 }
 
 std::string Simulacion::CopiarCentro(const std::string& rutaCentro) {

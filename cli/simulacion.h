@@ -25,6 +25,8 @@ public:
     // without regard to letter case, the name kept); a missing one is left missing, for
     // the transfer to report as it would.
     void CopiarTablas(const std::string& carpetaReal, const std::vector<std::string>& nombres);
+    // The same for one file of carpetaReal named in full.
+    void CopiarArchivo(const std::string& carpetaReal, const std::string& nombre);
 
     // Copies the centre file into a folder of the trial, so that what the transfer writes
     // beside it stays in the trial. Returns the copy's path; the file itself when it does

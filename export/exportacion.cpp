@@ -77,6 +77,13 @@ Horarios LeerHorarios(const std::string& carpeta, NodoXml raiz, Dialogos& dialog
 
     TablasExportacion lectura = tablas.Lectura();
     lectura.informe = informe;
+    // Only a report names the items of earlier runs; a table that cannot be read names none.
+    CodigosPorTabla codigos;
+    if (informe) {
+        const LecturaCodigos tabla = LeerTablaCodigos(carpeta);
+        codigos = CodigosPorTabla(tabla.filas, h.datos.codigo);
+        lectura.codigos = &codigos;
+    }
     h.grupos = LeerHorariosGrupo(lectura, plantilla);
     h.ocupaciones = LeerHorariosOcupaciones(lectura, plantilla);
     tablas.Cerrar();

@@ -25,6 +25,26 @@ std::string PrimerCaracter(const std::string& texto) { return Left(texto, 1); }
 
 enum class Paso { Otro, SinDiaHora, Tomada };
 
+std::string ClaseAnterior(ClaseCodigo clase) {
+    switch (clase) {
+        case ClaseCodigo::Docente: return std::string(textos::kDelDocente);
+        case ClaseCodigo::Grupo: return std::string(textos::kDelGrupo);
+        case ClaseCodigo::Aula:
+        case ClaseCodigo::AulaSinCodigo: return std::string(textos::kDelAula);
+        case ClaseCodigo::Asignatura: return std::string(textos::kDelContenido);
+        case ClaseCodigo::Ocupacion: return std::string(textos::kDeLaOcupacion);
+    }
+    return {};
+}
+
+// The reason a code was not found in a work table, with the item of an earlier run the
+// code table keeps it for, when there is one.
+std::string Motivo(const TablasExportacion& t, const char* tabla, const std::string& codigo, std::string_view motivo) {
+    const FilaCodigo* f = t.codigos ? t.codigos->Buscar(tabla, codigo) : nullptr;
+    if (!f) return std::string(motivo);
+    return Rellenar(textos::kCodigoAnterior, {motivo, ClaseAnterior(f->clase), f->identidad, f->nombre});
+}
+
 // Whether the current SOLUC row belongs to the pass: ASIG against TAREA first, then DIA,
 // then HORA, each read only when the earlier tests held. A row of the pass whose DIA or
 // HORA is 0 is not taken.
@@ -145,7 +165,8 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioGrupo& e, AvisosFila& avisos) {
         if (!t.GRUPOST.Locate("ABREV", soluc.AsString("CODGRUPO"))) {
-            avisos.Omitida(Categoria::SolucionGrupoDesconocido, std::string(textos::kGrupoDesconocido));
+            avisos.Omitida(Categoria::SolucionGrupoDesconocido,
+                           Motivo(t, "GRUPOST", soluc.AsString("CODGRUPO"), textos::kGrupoDesconocido));
             return false;
         }
         e.grupo = t.GRUPOST.AsString("CLAVE");
@@ -153,17 +174,20 @@ std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const s
         e.ensenanza = t.GRUPOST.AsString("ENSENANZA");
 
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {
-            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(textos::kAsignaturaDesconocida));
+            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida,
+                           Motivo(t, "ASIGNOMT", soluc.AsString("ASIG"), textos::kAsignaturaDesconocida));
             return false;
         }
         e.contenido = t.ASIGNOMT.AsString("ABREV_ITACA");
 
         if (t.PROFT.Locate("ABREV", soluc.AsString("PROF"))) e.docente = t.PROFT.AsString("DNI");
         else if (!soluc.AsString("PROF").empty())
-            avisos.Incompleta(Categoria::SolucionDocenteDesconocido, std::string(textos::kClaseSinDocente));
+            avisos.Incompleta(Categoria::SolucionDocenteDesconocido,
+                              Motivo(t, "PROFT", soluc.AsString("PROF"), textos::kClaseSinDocente));
         if (t.AULAT.Locate("ABREV", soluc.AsString("AULA"))) e.aula = t.AULAT.AsString("ABREV_ITACA");
         else if (!soluc.AsString("AULA").empty())
-            avisos.Incompleta(Categoria::SolucionAulaDesconocida, std::string(textos::kClaseSinAula));
+            avisos.Incompleta(Categoria::SolucionAulaDesconocida,
+                              Motivo(t, "AULAT", soluc.AsString("AULA"), textos::kClaseSinAula));
         return true;
     };
     return LeerPaso<EntradaHorarioGrupo>(t, plantilla, false, tomar);
@@ -173,13 +197,15 @@ std::vector<EntradaHorarioOcupacion> LeerHorariosOcupaciones(TablasExportacion& 
     const TablaDbf& soluc = t.SOLUC;
     const auto tomar = [&](EntradaHorarioOcupacion& e, AvisosFila& avisos) {
         if (!t.ASIGNOMT.Locate("COD", soluc.AsString("ASIG"))) {
-            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida, std::string(textos::kOcupacionDesconocida));
+            avisos.Omitida(Categoria::SolucionAsignaturaDesconocida,
+                           Motivo(t, "ASIGNOMT", soluc.AsString("ASIG"), textos::kOcupacionDesconocida));
             return false;
         }
         e.ocupacion = t.ASIGNOMT.AsString("ABREV_ITACA");
 
         if (!t.PROFT.Locate("ABREV", soluc.AsString("PROF"))) {
-            avisos.Omitida(Categoria::SolucionDocenteDesconocido, std::string(textos::kDocenteDesconocido));
+            avisos.Omitida(Categoria::SolucionDocenteDesconocido,
+                           Motivo(t, "PROFT", soluc.AsString("PROF"), textos::kDocenteDesconocido));
             return false;
         }
         e.docente = t.PROFT.AsString("DNI");

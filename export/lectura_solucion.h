@@ -3,6 +3,7 @@
 #include "common/dbf/dbf.h"
 #include "export/registros.h"
 #include "transfer/informe.h"
+#include "transfer/tabla_codigos.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct TablasExportacion {
     TablaDbf& DIASHORAST;
     // Where the passes note the rows they skip or write incomplete; null for no report.
     Informe* informe = nullptr;
+    // The centre's codes of earlier runs: the report names the item a code the work
+    // tables lack was kept for. Null for none.
+    const CodigosPorTabla* codigos = nullptr;
 };
 
 std::vector<EntradaHorarioGrupo> LeerHorariosGrupo(TablasExportacion& t, const std::string& plantilla);

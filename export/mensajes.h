@@ -47,6 +47,16 @@ inline constexpr std::string_view kClaseSinDocente =
     "ningún docente de PROFT tiene ese código: la clase se escribe sin docente";
 inline constexpr std::string_view kClaseSinAula = "ningún aula de AULAT tiene ese código: la clase se escribe sin aula";
 
+// A code the work tables lack but the code table keeps for an item this centre file no
+// longer has: the reason, the item's kind, its ITACA identity and its name.
+inline constexpr std::string_view kCodigoAnterior =
+    "{} (según la tabla de códigos, es el código {} «{}» ({}), que las tablas de trabajo ya no tienen)";
+inline constexpr std::string_view kDelDocente = "del docente";
+inline constexpr std::string_view kDelGrupo = "del grupo";
+inline constexpr std::string_view kDelAula = "del aula";
+inline constexpr std::string_view kDelContenido = "del contenido";
+inline constexpr std::string_view kDeLaOcupacion = "de la ocupación";
+
 }  // namespace informe
 
 }  // namespace ph::mensajes::exportacion

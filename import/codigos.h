@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace ph {
 
@@ -60,10 +61,20 @@ private:
 
 // The short codes one stage has given, where codes that differ only in letter case are
 // the same code ("a12" and "A12"), and the searches for a free numbered one among them.
+//
+// Codes of earlier runs may be reserved before any is given: they count as taken for a
+// new code, but an item may still be given its own earlier code while no other item of
+// this run has it.
 class CodigosDados {
 public:
-    bool Contiene(const std::string& codigo) const { return claves_.count(Clave(codigo)) != 0; }
+    // Given in this run or reserved.
+    bool Contiene(const std::string& codigo) const { return Dado(codigo) || reservados_.count(Clave(codigo)) != 0; }
+    // Given in this run.
+    bool Dado(const std::string& codigo) const { return claves_.count(Clave(codigo)) != 0; }
     void Anadir(const std::string& codigo) { claves_.insert(Clave(codigo)); }
+    void Reservar(const std::vector<std::string>& codigos) {
+        for (const std::string& c : codigos) reservados_.insert(Clave(c));
+    }
     // The form under which a code is compared: its letter case folded.
     static std::string Clave(const std::string& codigo) { return SinMayusculas(codigo); }
 
@@ -83,6 +94,7 @@ private:
     }
 
     std::unordered_set<std::string> claves_;
+    std::unordered_set<std::string> reservados_;
     BuscadorLibre buscador_;
 };
 

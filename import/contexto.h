@@ -2,6 +2,7 @@
 // What one ITACA -> Sesionix run hands its stages: the run's surroundings, the template
 // chosen for it, and the sets that several stages fill in turn.
 #include "common/xml.h"
+#include "import/codigos_conservados.h"
 #include "transfer/dialogos.h"
 #include "transfer/informe.h"
 
@@ -40,6 +41,9 @@ struct ContextoImportacion {
     std::set<std::string> codigosUsados;     // ASIGNOMT short codes given
     std::set<std::string> nombresUsados;     // names of subjects and occupations
     std::set<std::string> contenidosVistos;  // ITACA subject codes already written
+
+    // The codes of earlier runs, and what each stage gave (empty: every code is new).
+    MemoriaCodigos codigos;
 };
 
 }  // namespace ph

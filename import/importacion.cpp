@@ -4,6 +4,7 @@
 #include "common/error.h"
 #include "common/texto.h"
 #include "common/xml.h"
+#include "import/codigos_conservados.h"
 #include "import/contexto.h"
 #include "import/etapas.h"
 #include "import/mensajes.h"
@@ -37,7 +38,7 @@ void EjecutarEtapas(ContextoImportacion& ctx, PlantillaElegida plantilla) {
 }  // namespace
 
 ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string& carpeta, Dialogos& dialogos,
-                                       Informe* informe) {
+                                       Informe* informe, bool codigosNuevos) {
     const std::string ruta = estado.filenameXML;
     try {
         // A missing file, or one that is not an ITACA centre file, ends the run before any
@@ -59,7 +60,11 @@ ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string&
         ctx.idioma = estado.idioma;
         // What a killed run left while it replaced a table goes before any table is touched.
         QuitarTemporalesAbandonados(carpeta, ctx.avisos);
+        // The code table is held from before the first stage, which learns its codes,
+        // until it is replaced after the last one; a run that stops leaves it as it was.
+        SesionCodigos codigos(carpeta, doc, codigosNuevos, ctx.codigos);
         EjecutarEtapas(ctx, {estado.resultado, estado.turno_plant, estado.ListBoxPlanti});
+        codigos.Terminar(ctx.avisos);
 
         ResultadoTransferencia r = Finalizar(dialogos, informe);
         r.filas = ContarFilas(carpeta);

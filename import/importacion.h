@@ -16,7 +16,10 @@ namespace ph {
 // how the run ended. Never throws.
 // informe: when given, the stages note in it what the data did not carry or carried
 // changed; the tables are the same with or without it.
+// Each item keeps the short code the folder's code table remembers for it
+// (transfer/tabla_codigos.h), and a completed run replaces the table; codigosNuevos:
+// the table's codes of this centre are ignored and the codes given as in a first run.
 ResultadoTransferencia ImportarDeItaca(EstadoVentana& estado, const std::string& carpeta, Dialogos& dialogos,
-                                       Informe* informe = nullptr);
+                                       Informe* informe = nullptr, bool codigosNuevos = false);
 
 }  // namespace ph

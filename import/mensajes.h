@@ -105,6 +105,26 @@ inline constexpr std::string_view kNombreRepetido =
 inline constexpr std::string_view kSinClasesElemento = "{}, código «{}»";
 inline constexpr std::string_view kSinClases = "no tiene clases en la plantilla elegida: se quita";
 
+// Codes kept from one run to the next (the code table). The kinds, counted.
+inline constexpr std::string_view kDocentes = "docentes";
+inline constexpr std::string_view kGrupos = "grupos";
+inline constexpr std::string_view kAulas = "aulas";
+inline constexpr std::string_view kContenidos = "contenidos";
+inline constexpr std::string_view kOcupaciones = "ocupaciones";
+inline constexpr std::string_view kConservados = "conservan el código corto que ya tenían";
+inline constexpr std::string_view kNuevo = "código corto nuevo «{}»";
+// The earlier code, why it could not be kept, the code given.
+inline constexpr std::string_view kNoConservado = "tenía el código corto «{}», que {}: código corto «{}»";
+inline constexpr std::string_view kNoCabe = "está vacío o tiene más de 10 caracteres";
+inline constexpr std::string_view kYaDado = "ya se ha dado a otro elemento de este archivo";
+inline constexpr std::string_view kReservados =
+    "no están en este archivo de centro: su código corto queda reservado para cuando vuelvan";
+inline constexpr std::string_view kLiberados =
+    "no están en este archivo de centro, que es de un curso posterior: su código corto queda libre";
+// A code table that could not be read: its path; why, then where it went.
+inline constexpr std::string_view kTablaCodigos = "tabla de códigos «{}»";
+inline constexpr std::string_view kTablaApartada = "{}: se ha apartado como «{}» y se ha seguido sin ella";
+
 }  // namespace informe
 
 }  // namespace ph::mensajes::importacion

@@ -46,12 +46,19 @@ void TransformarAulas(ContextoImportacion& ctx) {
     namespace a = centro::aula;
     TablaDbf taulas = CrearYAbrirTabla(ctx.carpeta, TablaAULAT());
     CodigosDados usados;
+    usados.Reservar(ctx.codigos.Reservados(ClaseCodigo::Aula));
     for (const NodoXml& n : ctx.documento.Seleccionar(centro::kAulas)) {
         const std::string nombre = AllTrim(n.Atributo(a::nombre));
         const std::string codigo = AllTrim(n.Atributo(a::codigo));
         const std::string dado = codigo.empty() ? Left(nombre, 4) : codigo;
-        const std::string corto = CodigoCorto(usados, dado);
-        if (corto != dado)
+        // A room without a code is known from run to run by its name.
+        const ClaseCodigo clase = codigo.empty() ? ClaseCodigo::AulaSinCodigo : ClaseCodigo::Aula;
+        const std::string identidad = codigo.empty() ? nombre : codigo;
+        const Conservacion conservacion =
+            ctx.codigos.Conservar(clase, identidad, [&](const std::string& c) { return usados.Dado(c); });
+        const std::string corto = conservacion.conservado ? *conservacion.anterior : CodigoCorto(usados, dado);
+        ctx.codigos.Registrar(clase, identidad, nombre, corto, conservacion);
+        if (corto != dado && !conservacion.conservado)
             AnotarRenumerado(ctx.avisos, Elemento(std::string(textos::kAula), codigo, nombre),
                              Rellenar(usados.Contiene(dado) ? textos::kCodigoYaUsado : textos::kCodigoLargo, {dado}),
                              corto);

@@ -18,19 +18,29 @@ namespace {
 // its first 10 - digits(k) characters followed by the smallest number k that makes it free.
 std::string CodigoCorto(ContextoImportacion& ctx, BuscadorLibre& buscador, const std::string& codigo,
                         const std::string& nombre) {
+    // Given in this run or kept for an item of an earlier one.
+    const auto ocupado = [&](const std::string& c) {
+        return ctx.codigosUsados.count(c) != 0 || ctx.codigos.ReservadoEnNombres(c);
+    };
+    const Conservacion conservacion = ctx.codigos.Conservar(
+        ClaseCodigo::Asignatura, codigo, [&](const std::string& c) { return ctx.codigosUsados.count(c) != 0; });
+    if (conservacion.conservado) {
+        ctx.codigos.Registrar(ClaseCodigo::Asignatura, codigo, nombre, *conservacion.anterior, conservacion);
+        return *conservacion.anterior;
+    }
     const std::string acortado = AcortarCodigo(codigo);
     std::string corto = acortado;
-    if (ctx.codigosUsados.count(corto)) {
-        buscador.BuscarPorCifras([&](int d) { return Left(acortado, 10 - d); }, 1, 18,
-                                 [&](const std::string& c) { return ctx.codigosUsados.count(c) != 0; },
+    if (ocupado(corto)) {
+        buscador.BuscarPorCifras([&](int d) { return Left(acortado, 10 - d); }, 1, 18, ocupado,
                                  [&](long long k) { return Left(acortado, 10 - Digitos(k)) + std::to_string(k); },
                                  corto);
     }
     if (corto != codigo)
         AnotarRenumerado(ctx.avisos, Elemento(std::string(textos::kContenido), codigo, nombre),
-                         ctx.codigosUsados.count(acortado) ? Rellenar(textos::kCodigoYaUsado, {acortado})
-                                                           : std::string(textos::kElCodigoLargo),
+                         ocupado(acortado) ? Rellenar(textos::kCodigoYaUsado, {acortado})
+                                           : std::string(textos::kElCodigoLargo),
                          corto);
+    ctx.codigos.Registrar(ClaseCodigo::Asignatura, codigo, nombre, corto, conservacion);
     return corto;
 }
 

@@ -19,6 +19,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
     TablaDbf proft = CrearYAbrirTabla(ctx.carpeta, TablaPROFT());
     // Short codes given so far; "glp" and "GLP" count as the same code.
     CodigosDados usados;
+    usados.Reservar(ctx.codigos.Reservados(ClaseCodigo::Docente));
     // For the report: document number -> name of the first teacher that has it.
     std::unordered_map<std::string, std::string> primeroConDocumento;
 
@@ -42,9 +43,13 @@ void TransformarDocentes(ContextoImportacion& ctx) {
                                   Rellenar(textos::kDocumentoRepetido, {primero->second}));
         }
 
-        // Initials of the two surnames and the first name; an empty part gives nothing.
-        std::string abrev = Left(apellido1, 1) + Left(apellido2, 1) + Left(nombre, 1);
-        if (usados.Contiene(abrev)) {
+        // The code of an earlier run when it can stay; else the initials of the two
+        // surnames and the first name (an empty part gives nothing), numbered when taken.
+        const Conservacion conservacion = ctx.codigos.Conservar(ClaseCodigo::Docente, documento,
+                                                                [&](const std::string& c) { return usados.Dado(c); });
+        std::string abrev = conservacion.conservado ? *conservacion.anterior
+                                                    : Left(apellido1, 1) + Left(apellido2, 1) + Left(nombre, 1);
+        if (!conservacion.conservado && usados.Contiene(abrev)) {
             const std::string base = Left(abrev, 3);
             const std::string iniciales = abrev;
             usados.Buscar(
@@ -60,6 +65,7 @@ void TransformarDocentes(ContextoImportacion& ctx) {
         proft.SetString("EMAIL", email);
 
         usados.Anadir(abrev);
+        ctx.codigos.Registrar(ClaseCodigo::Docente, documento, nombreCompleto, abrev, conservacion);
         proft.SetString("ABREV", abrev);
         proft.Post();
     }

@@ -36,6 +36,17 @@ std::string Buscar(const PorClave& m, const std::string& clave) {
 // Group short codes: unique without regard to letter case, at most 10 characters.
 class AbreviaturasGrupo {
 public:
+    explicit AbreviaturasGrupo(const std::vector<std::string>& reservados) { usados_.Reservar(reservados); }
+
+    // The group's earlier code when it can stay, else the rule's code.
+    std::string Dar(const MemoriaCodigos& memoria, const std::string& codigo, Conservacion& conservacion) {
+        conservacion =
+            memoria.Conservar(ClaseCodigo::Grupo, codigo, [&](const std::string& c) { return usados_.Dado(c); });
+        if (!conservacion.conservado) return Dar(codigo);
+        usados_.Anadir(*conservacion.anterior);
+        return *conservacion.anterior;
+    }
+
     std::string Dar(const std::string& codigo) {
         std::string abrev = AcortarCodigo(codigo);
         if (usados_.Contiene(abrev)) abrev = Numerada(codigo);
@@ -124,7 +135,7 @@ void EscribirGrupos(ContextoImportacion& ctx, const PorClave& niveles) {
     TablaDbf tgrupos;
     AbrirTabla(tgrupos, ctx.carpeta, TablaGRUPOST().nombre);
 
-    AbreviaturasGrupo abreviaturas;
+    AbreviaturasGrupo abreviaturas(ctx.codigos.Reservados(ClaseCodigo::Grupo));
     for (const NodoXml& n : grupos) {
         const std::string codigo = AllTrim(n.Atributo(g::codigo));
         const std::string ensenanza = AllTrim(n.Atributo(g::ensenanza));
@@ -133,9 +144,14 @@ void EscribirGrupos(ContextoImportacion& ctx, const PorClave& niveles) {
         // Searched even for an empty value: it finds a teacher without DNI.
         const bool tutorEncontrado = proft.Locate("DNI", tutor);
         const std::string abrevTutor = tutorEncontrado ? proft.AsString("ABREV") : "";
-        const std::string abrev = abreviaturas.Dar(codigo);
+        Conservacion conservacion;
+        const std::string abrev = abreviaturas.Dar(ctx.codigos, codigo, conservacion);
+        const std::string nombre = AllTrim(n.Atributo(g::nombre));
+        ctx.codigos.Registrar(ClaseCodigo::Grupo, codigo, nombre, abrev, conservacion);
         const std::string claveCurso = Buscar(cursoDeGrupo, codigo);
-        AnotarGrupo(ctx.avisos, n, codigo, abrev, claveCurso, tutor, tutorEncontrado);
+        // A kept code was explained in the run that gave it: no renumbering to note.
+        AnotarGrupo(ctx.avisos, n, codigo, conservacion.conservado ? codigo : abrev, claveCurso, tutor,
+                    tutorEncontrado);
 
         tgrupos.Append();
         PonerTextos(tgrupos, {{"ABREV", abrev},
@@ -143,7 +159,7 @@ void EscribirGrupos(ContextoImportacion& ctx, const PorClave& niveles) {
                               {"NIVEL", Buscar(niveles, ensenanza)},
                               {"CURSO", Left(codigo, 1)},
                               {"GRUPO", Right(codigo, 1)},
-                              {"DESCRIP", AllTrim(n.Atributo(g::nombre))},
+                              {"DESCRIP", nombre},
                               {"MARCO", "0"},
                               {"CLAVE", codigo},
                               {"CLAVECURSO", claveCurso},

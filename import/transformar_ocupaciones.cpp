@@ -19,7 +19,10 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
     AbrirTabla(nombres, ctx.carpeta, TablaASIGNOMT().nombre);
     const char* atributoNombre = AtributoNombre(ctx, a::nombre_val, a::nombre_cas);
     BuscadorLibre buscador;
-    auto ocupado = [&](const std::string& c) { return ctx.codigosUsados.count(c) != 0; };
+    // Given in this run or kept for an item of an earlier one.
+    auto ocupado = [&](const std::string& c) {
+        return ctx.codigosUsados.count(c) != 0 || ctx.codigos.ReservadoEnNombres(c);
+    };
 
     for (const NodoXml& n : ctx.documento.Seleccionar(centro::kOcupaciones)) {
         const std::string codigo = AllTrim(n.Atributo(a::codigo));
@@ -32,9 +35,11 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
         }
         ctx.nombresUsados.insert(nombre);
 
+        const Conservacion conservacion = ctx.codigos.Conservar(
+            ClaseCodigo::Ocupacion, codigo, [&](const std::string& c) { return ctx.codigosUsados.count(c) != 0; });
         const std::string dado = "*" + Right(codigo, 3);
-        std::string corto = dado;
-        if (ctx.codigosUsados.count(corto)) {
+        std::string corto = conservacion.conservado ? *conservacion.anterior : dado;
+        if (!conservacion.conservado && ocupado(corto)) {
             // Its first three characters and one more: "A", then the characters that
             // follow in the character table (B, C, ... and on past Z), surrogates skipped.
             const std::string base = Left(corto, 3);
@@ -49,6 +54,7 @@ void TransformarOcupaciones(ContextoImportacion& ctx) {
             AnotarRenumerado(ctx.avisos, elemento, Rellenar(textos::kCodigoYaUsado, {dado}), corto);
         }
         ctx.codigosUsados.insert(corto);
+        ctx.codigos.Registrar(ClaseCodigo::Ocupacion, codigo, nombre, corto, conservacion);
         AnadirNombre(nombres,
                      {.cod = corto, .nombre = nombre, .abrevItaca = codigo, .esTarea = true, .codTarea = codigo});
     }

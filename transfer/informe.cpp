@@ -37,6 +37,12 @@ const char* TituloCategoria(Categoria c) {
         case Categoria::SolucionSinDiaHora: return m::informe::kSolucionSinDiaHora.data();
         case Categoria::SolucionDiaFueraDeSemana: return m::informe::kSolucionDiaFueraDeSemana.data();
         case Categoria::TemporalBorrado: return m::informe::kTemporalBorrado.data();
+        case Categoria::CodigoConservado: return m::informe::kCodigoConservado.data();
+        case Categoria::CodigoNuevo: return m::informe::kCodigoNuevo.data();
+        case Categoria::CodigoNoConservado: return m::informe::kCodigoNoConservado.data();
+        case Categoria::CodigoReservado: return m::informe::kCodigoReservado.data();
+        case Categoria::CodigoLiberado: return m::informe::kCodigoLiberado.data();
+        case Categoria::TablaCodigosApartada: return m::informe::kTablaCodigosApartada.data();
     }
     return "";
 }
@@ -44,7 +50,7 @@ const char* TituloCategoria(Categoria c) {
 const std::vector<Categoria>& TodasCategorias() {
     static const std::vector<Categoria> todas = [] {
         std::vector<Categoria> v;
-        for (int c = 0; c <= int(Categoria::TemporalBorrado); ++c) v.push_back(Categoria(c));
+        for (int c = 0; c <= int(Categoria::TablaCodigosApartada); ++c) v.push_back(Categoria(c));
         return v;
     }();
     return todas;
@@ -67,9 +73,23 @@ long Informe::Total(Categoria c) const {
     return n;
 }
 
+bool EsAviso(Categoria c) {
+    return c != Categoria::CodigoConservado && c != Categoria::CodigoNuevo && c != Categoria::CodigoReservado &&
+           c != Categoria::CodigoLiberado;
+}
+
 std::vector<std::pair<std::string, long>> Informe::Resumen() const {
     std::map<int, long> n;
     for (const Aviso& a : avisos_) n[int(a.categoria)] += a.cantidad;
+    std::vector<std::pair<std::string, long>> r;
+    for (const auto& [c, total] : n) r.emplace_back(TituloCategoria(Categoria(c)), total);
+    return r;
+}
+
+std::vector<std::pair<std::string, long>> Informe::Resumen(bool avisos) const {
+    std::map<int, long> n;
+    for (const Aviso& a : avisos_)
+        if (EsAviso(a.categoria) == avisos) n[int(a.categoria)] += a.cantidad;
     std::vector<std::pair<std::string, long>> r;
     for (const auto& [c, total] : n) r.emplace_back(TituloCategoria(Categoria(c)), total);
     return r;
@@ -94,9 +114,10 @@ std::string RutaInforme(const std::string& rutaCentro, const std::string& sentid
 }
 
 std::string TextoResumen(const Informe& informe) {
-    if (informe.Vacio()) return std::string(m::informe::kSinAvisos) + "\n";
-    std::string texto;
-    for (const auto& [titulo, total] : informe.Resumen()) texto += titulo + ": " + std::to_string(total) + "\n";
+    const auto avisos = informe.Resumen(true);
+    std::string texto = avisos.empty() ? std::string(m::informe::kSinAvisos) + "\n" : std::string();
+    for (const auto& [titulo, total] : avisos) texto += titulo + ": " + std::to_string(total) + "\n";
+    for (const auto& [titulo, total] : informe.Resumen(false)) texto += titulo + ": " + std::to_string(total) + "\n";
     return texto;
 }
 

@@ -34,7 +34,18 @@ enum class Categoria {
     SolucionSinDiaHora,             // solution row skipped: DIA or HORA is 0
     SolucionDiaFueraDeSemana,       // solution row kept with an empty day letter
     TemporalBorrado,                // a killed run's temporary file of a table, deleted at the start
+    CodigoConservado,               // short codes kept from the code table (counted by kind)
+    CodigoNuevo,                    // short code given anew
+    CodigoNoConservado,             // earlier short code that could not be kept, and why
+    CodigoReservado,                // code of an item this centre file lacks, kept for it (counted by kind)
+    CodigoLiberado,                 // code of an item gone at a new school year, freed (counted by kind)
+    TablaCodigosApartada,           // a code table that could not be read, set aside
 };
+
+// False for the categories that only tell what became of the short codes (kept, new,
+// reserved, freed): nothing was left out or changed, so the summaries list them apart
+// from the notices.
+bool EsAviso(Categoria c);
 
 // Every category, in the order of the enumeration.
 const std::vector<Categoria>& TodasCategorias();
@@ -62,6 +73,8 @@ public:
     long Total(Categoria c) const;
     // (title, total) for every category with notices, in the order of the enumeration.
     std::vector<std::pair<std::string, long>> Resumen() const;
+    // The same for the categories for which EsAviso gives avisos.
+    std::vector<std::pair<std::string, long>> Resumen(bool avisos) const;
     // The report as CSV: UTF-8 with a byte-order mark, ";" between fields, CRLF line ends,
     // a header line, then one line per notice in the order they were noted. Saved
     // atomically; raises ph::Error naming the file when it cannot be written.
@@ -78,8 +91,8 @@ private:
 // does not replace the first one.
 std::string RutaInforme(const std::string& rutaCentro, const std::string& sentido);
 
-// The summary by category as text, one line each ("Título: n"); a line saying there is
-// nothing to report when there are no notices.
+// The summary by category as text, one line each ("Título: n"): the notices, or a line
+// saying there is nothing to report when there are none, then what became of the codes.
 std::string TextoResumen(const Informe& informe);
 
 // A value in quotes for the notices: «valor».

@@ -53,6 +53,12 @@ inline constexpr std::string_view kSolucionSesionDesconocida = "Filas de la solu
 inline constexpr std::string_view kSolucionSinDiaHora = "Filas de la solución sin día o sin hora";
 inline constexpr std::string_view kSolucionDiaFueraDeSemana = "Filas de la solución con día fuera de la semana";
 inline constexpr std::string_view kTemporalBorrado = "Archivos temporales de una ejecución interrumpida, borrados";
+inline constexpr std::string_view kCodigoConservado = "Códigos cortos conservados";
+inline constexpr std::string_view kCodigoNuevo = "Códigos cortos nuevos";
+inline constexpr std::string_view kCodigoNoConservado = "Códigos cortos que no se han podido conservar";
+inline constexpr std::string_view kCodigoReservado = "Códigos cortos reservados para elementos que ya no están";
+inline constexpr std::string_view kCodigoLiberado = "Códigos cortos liberados al cambiar de curso";
+inline constexpr std::string_view kTablaCodigosApartada = "Tablas de códigos no válidas, apartadas";
 
 // The summary when nothing was noted.
 inline constexpr std::string_view kSinAvisos = "Sin avisos: la transferencia no ha omitido ni cambiado ningún dato.";
@@ -63,5 +69,23 @@ inline constexpr std::string_view kTemporalConsecuencia =
     "lo dejó una ejecución interrumpida al escribir una tabla: borrado";
 
 }  // namespace informe
+
+// The code table of the exchange folder (transfer/tabla_codigos.h): its path first.
+namespace codigos {
+
+inline constexpr std::string_view kEnUso =
+    "La tabla de códigos «{}» está en uso por otra ejecución: espere a que termine y vuelva a empezar.";
+inline constexpr std::string_view kNoSePuedeReservar = "No se puede reservar la tabla de códigos «{}»: {}.";
+inline constexpr std::string_view kNoSePuedeApartar = "No se puede apartar la tabla de códigos no válida «{}»: {}.";
+
+// Why a code table is not read.
+inline constexpr std::string_view kNoEsNuestra = "no es una tabla de códigos de este programa";
+inline constexpr std::string_view kOtraVersion = "es de la versión «{}» y este programa lee la versión {}";
+inline constexpr std::string_view kSinFinal = "está incompleta: le falta la línea final";
+inline constexpr std::string_view kCuentaDistinta = "está incompleta o dañada: dice tener {} códigos y tiene {}";
+inline constexpr std::string_view kLineaDanada = "está dañada en la línea {}";
+inline constexpr std::string_view kIlegible = "no se puede leer ({})";
+
+}  // namespace codigos
 
 }  // namespace ph::mensajes::transferencia

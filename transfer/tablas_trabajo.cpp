@@ -4,6 +4,7 @@
 #include "common/escritura_atomica.h"
 #include "common/texto.h"
 #include "transfer/mensajes.h"
+#include "transfer/tabla_codigos.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -137,6 +138,10 @@ std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta)
         std::error_code ecTipo;
         if (!it->is_regular_file(ecTipo)) continue;
         const std::string nombre = TextoDeRuta(it->path().filename());
+        if (EsTemporalDe(nombre, kArchivoCodigos)) {
+            candidatos.push_back(nombre);
+            continue;
+        }
         for (const TablaTrabajo* t : TablasTrabajo()) {
             if (EsTemporalDe(nombre, std::string(t->nombre) + ".DBF")) {
                 candidatos.push_back(nombre);

@@ -53,9 +53,9 @@ std::string CampoBuscado(TablaDbf& tabla, const char* clave, const std::string& 
 void PonerTextos(TablaDbf& tabla, std::initializer_list<std::pair<const char*, std::string>> campos);
 
 // Deletes from the exchange folder the temporary files that a run killed while it replaced
-// a work table left behind (common/escritura_atomica.h: ".PROFT.DBF.a1B2c3"), and no other
-// file; one that another run is writing at the time is held, and stays. Returns the names
-// of the files deleted.
+// a work table or the code table left behind (common/escritura_atomica.h:
+// ".PROFT.DBF.a1B2c3"), and no other file; one that another run is writing at the time is held, and stays. Returns the
+// names of the files deleted.
 std::vector<std::string> BorrarTemporalesAbandonados(const std::string& carpeta);
 // BorrarTemporalesAbandonados at the start of a run, each file deleted noted in the report.
 void QuitarTemporalesAbandonados(const std::string& carpeta, const Anotador& avisos);

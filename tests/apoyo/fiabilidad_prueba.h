@@ -5,6 +5,7 @@
 #include "apoyo/cli_prueba.h"
 #include "apoyo/en_linux.h"
 #include "common/dbf/dbf.h"
+#include "transfer/tabla_codigos.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ inline std::string FalloDeTabla(const std::string& ruta) {
 
 // The name of the file in which a table's new content is written before it takes the
 // table's name, the same on every system: a dot, the table's file name, a dot and six
-// letters or digits (".PROFT.DBF.a1B2c3"). Only a run killed at that moment leaves one.
+// letters or digits (".PROFT.DBF.a1B2c3"); the code table's the same way. Only a run
+// killed at that moment leaves one.
 inline bool EsTemporalDeTabla(const std::string& nombre) {
     constexpr size_t kSufijo = 6;
     if (nombre.size() < 2 + kSufijo || nombre[0] != '.' || nombre[nombre.size() - kSufijo - 1] != '.') return false;
@@ -78,11 +80,13 @@ inline bool EsTemporalDeTabla(const std::string& nombre) {
         const char c = nombre[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     }
-    return EsTablaDeIntercambio(nombre.substr(1, nombre.size() - kSufijo - 2));
+    const std::string destino = nombre.substr(1, nombre.size() - kSufijo - 2);
+    return EsTablaDeIntercambio(destino) || destino == kArchivoCodigos;
 }
 
 // Checks what a run left in an exchange folder against what the folder held before it:
-// every file is either as it was or one of the tables, and each such table reads whole;
+// every file is either as it was or one of the tables (or the code table), and each such
+// table reads whole;
 // Sesionix's solution is never touched. Names of the tables that changed go to cambiadas.
 // conTemporales: the run was killed, so a table's temporary file may be left over.
 inline void ComprobarCarpetaIntercambio(const std::string& carpeta, const std::map<std::string, std::string>& antes,
@@ -93,6 +97,14 @@ inline void ComprobarCarpetaIntercambio(const std::string& carpeta, const std::m
         const auto it = antes.find(nombre);
         if (it != antes.end() && it->second == bytes) continue;
         if (conTemporales && EsTemporalDeTabla(nombre)) continue;
+        // The code table, whole, and the empty file that holds it during a run.
+        if (nombre == kArchivoBloqueoCodigos) continue;
+        if (nombre == kArchivoCodigos) {
+            const LecturaCodigos codigos = LeerTablaCodigos(carpeta);
+            EXPECT_EQ(codigos.estado, LecturaCodigos::Estado::Leida) << codigos.motivo;
+            if (cambiadas) cambiadas->push_back(nombre);
+            continue;
+        }
         EXPECT_TRUE(EsTablaDeIntercambio(nombre)) << "archivo nuevo o cambiado que no es una tabla";
         EXPECT_EQ(FalloDeTabla(Unir(carpeta, nombre)), "");
         if (cambiadas) cambiadas->push_back(nombre);

@@ -102,8 +102,11 @@ private slots:
         });
 
         QCOMPARE(guion.Mensajes(), QStringList{"Proceso finalizado"});
+        // After the notices, the codes given for the first time: García, 1A, MAT1 and A1
+        // (Martí, pruned, keeps none).
         QCOMPARE(detalles, QString("Líneas de horario de otras plantillas omitidas: 1\n"
-                                   "Docentes quitados por no tener clases: 1\n"));
+                                   "Docentes quitados por no tener clases: 1\n"
+                                   "Códigos cortos nuevos: 4\n"));
         QCOMPARE(antes, QString("Mostrar detalles…"));
         QCOMPARE(abiertos, QString("Ocultar detalles…"));
         QCOMPARE(cerrados, QString("Mostrar detalles…"));

@@ -9,10 +9,12 @@
 #include "apoyo/cli_prueba.h"
 #include "apoyo/textos.h"
 #include "common/dbf/dbf.h"
+#include "transfer/tabla_codigos.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -142,7 +144,11 @@ TEST_P(CarpetaIntercambio, LasTablasVanALaCarpetaElegida) {
     for (const std::string& p : Palabras(c.opcion)) args.push_back(Sustituir(p, elegida.ruta()));
     const Salida s = Cli(args, VariableDe(Sustituir(c.entorno, elegida.ruta())));
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    EXPECT_EQ(ArchivosDe(elegida.ruta()).size(), 7u);
+    // The seven tables, the code table and the file that holds it during a run.
+    std::vector<std::string> esperados{kArchivoBloqueoCodigos, kArchivoCodigos};
+    for (const std::string& t : NombresTablasTrabajo()) esperados.push_back(t + ".DBF");
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(ArchivosDe(elegida.ruta()), esperados);
     EXPECT_EQ(Volcar(elegida.ruta(), "PROFT"), Esperado("centro", "PROFT"));
     EXPECT_NE(s.salida.find("Tablas de trabajo en " + elegida.ruta()), std::string::npos) << s.salida;
 }

@@ -39,11 +39,13 @@ Instantanea Mirar(const std::string& carpeta) {
 // The summary's lines about notices: "  Título: n".
 std::map<std::string, long> AvisosDelResumen(const std::string& salida) {
     std::map<std::string, long> r;
-    for (const std::string& l : Lineas(salida)) {
+    for (std::string l : Lineas(salida)) {
+        // The notices are indented under "Avisos:"; what became of the codes follows unindented.
+        if (l.rfind("  ", 0) == 0) l.erase(0, 2);
         const size_t dos = l.rfind(": ");
-        if (l.rfind("  ", 0) != 0 || dos == std::string::npos || dos + 2 >= l.size()) continue;
+        if (dos == std::string::npos || dos + 2 >= l.size()) continue;
         const std::string n = l.substr(dos + 2);
-        if (n.find_first_not_of("0123456789") == std::string::npos) r[l.substr(2, dos - 2)] = std::stol(n);
+        if (n.find_first_not_of("0123456789") == std::string::npos) r[l.substr(0, dos)] = std::stol(n);
     }
     return r;
 }
@@ -246,10 +248,13 @@ TEST_F(CliInforme, UnCentroLimpioNoDaAvisos) {
     const std::string csv = entrada / "informe.csv";
     const Salida s = Importar("", csv);
     ASSERT_EQ(s.codigo, 0) << s.errores;
-    EXPECT_NE(s.salida.find("Avisos: ninguno."), std::string::npos) << s.salida;
+    // No notice; the report only lists the short codes given for the first time.
+    EXPECT_NE(s.salida.find("Avisos: ninguno.\nCódigos cortos nuevos: 2\n"), std::string::npos) << s.salida;
     EXPECT_EQ(LeerArchivo(csv),
               "\xEF\xBB\xBF"
-              "Categoría;Elemento;Consecuencia;Cantidad\r\n");
+              "Categoría;Elemento;Consecuencia;Cantidad\r\n"
+              "Códigos cortos nuevos;docente «111A» (García López, Pau);código corto nuevo «GLP»;1\r\n"
+              "Códigos cortos nuevos;aula «A1» (Aula 1);código corto nuevo «A1»;1\r\n");
 }
 
 TEST_F(CliInforme, InformeQueNoSePuedeEscribir) {

@@ -121,7 +121,12 @@ TEST_P(InformeImportacion, AnotaLoQueCambiaYDejaLasTablasIguales) {
     Informe informe;
     ASSERT_TRUE(Importar(centro, dir / "con-informe", c.respuestas, &informe).completada);
 
-    EXPECT_EQ(PorCategoria(informe), c.avisos);
+    // What became of each short code is the code table's matter (test_codigos_conservados).
+    std::map<Categoria, long> avisos = PorCategoria(informe);
+    for (Categoria codigos : {Categoria::CodigoConservado, Categoria::CodigoNuevo, Categoria::CodigoNoConservado,
+                              Categoria::CodigoReservado, Categoria::CodigoLiberado, Categoria::TablaCodigosApartada})
+        avisos.erase(codigos);
+    EXPECT_EQ(avisos, c.avisos);
     std::string textos;
     for (const Aviso& a : informe.Avisos()) textos += a.elemento + " | " + a.consecuencia + "\n";
     EXPECT_NE(textos.find(c.texto), std::string::npos) << textos;
@@ -306,7 +311,8 @@ TEST(InformeImportacionCuentas, UnAvisoPorPlantillaConSusLineas) {
     Informe informe;
     ASSERT_TRUE(Importar(centro, dir.ruta(), {}, &informe).completada);
     std::map<std::string, long> cuentas;
-    for (const Aviso& a : informe.Avisos()) cuentas[a.elemento] = a.cantidad;
+    for (const Aviso& a : informe.Avisos())
+        if (a.categoria == Categoria::LineasOtraPlantilla) cuentas[a.elemento] = a.cantidad;
     EXPECT_EQ(cuentas, (std::map<std::string, long>{{"horario_grupo de la plantilla «VESP»", 3},
                                                     {"horario_grupo de la plantilla «NOCT»", 1}}));
 }

@@ -11,6 +11,7 @@
 #include "import/importacion.h"
 #include "transfer/informe.h"
 #include "transfer/resultado.h"
+#include "transfer/tabla_codigos.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +85,11 @@ TEST_F(Interrupciones, UnaEscrituraFallidaEnCadaPunto) {
 
         ComprobarCarpetaIntercambio(stemp.ruta(), antes);
         for (const auto& [nombre, bytes] : ContenidoDe(stemp.ruta())) {
-            TablaDbf t;  // nobody holds it any more
+            if (!EsTablaDeIntercambio(nombre)) continue;  // the code table and its lock file
+            TablaDbf t;                                   // nobody holds it any more
             EXPECT_NO_THROW(t.Abrir(stemp / nombre, true)) << nombre;
         }
+        EXPECT_NO_THROW(BloqueoCodigos libre(stemp.ruta()));  // nor the code table
         if (r.completada) {
             // Past the last write: the fault never came.
             EXPECT_EQ(Volcados(stemp.ruta()), completas);
