@@ -47,8 +47,12 @@ public:
     // text between elements that is only blanks (indentation), for a reader that looks
     // only at elements and attributes and never saves the root it loaded: a smaller tree,
     // sooner built. Saving such a tree loses that indentation.
+    // With secciones, the tree holds only the root's children of those names (with all
+    // below them): the other sections are read and checked as ever, so a fault in them
+    // still fails the load, but they take no room, for a reader that looks at nothing else.
     enum class Blancos { Conservar, Descartar };
-    bool Cargar(const std::string& ruta, Blancos blancos = Blancos::Conservar);
+    bool Cargar(const std::string& ruta, Blancos blancos = Blancos::Conservar,
+                const std::vector<std::string>& secciones = {});
     const std::string& MotivoFallo() const;
 
     // The elements of an absolute child path such as "/centro" or
