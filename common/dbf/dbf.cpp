@@ -8,6 +8,7 @@
 #include "common/texto.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -28,7 +29,9 @@ void PonerDoble(std::string& s, size_t pos, std::uint32_t v) {
 // Part of a lookup key: the value's length, then the value, so that no two lists of
 // values share a key.
 void AnadirAClave(std::string& clave, const std::string& valor) {
-    clave += std::to_string(valor.size());
+    char largo[24];
+    const auto fin = std::to_chars(largo, largo + sizeof largo, valor.size()).ptr;
+    clave.append(largo, fin);
     clave += ':';
     clave += valor;
 }
@@ -70,6 +73,14 @@ struct TablaDbf::Impl {
 
     std::map<std::vector<int>, Indice> indices;
     std::unordered_map<std::string, std::vector<int>> busquedas;  // Locate's field lists
+    // The last field lists Locate was given, with their index (nullptr until built; reset
+    // when the indexes go): a loop of lookups on one or two lists finds them at once.
+    struct Reciente {
+        std::string campos;
+        const std::vector<int>* indices;
+        Indice* indice;
+    };
+    std::vector<Reciente> recientes;
 
     size_t Largo() const { return static_cast<size_t>(cab.largoRegistro); }
     char* Fila(long i) { return datos.data() + static_cast<size_t>(i) * Largo(); }
@@ -188,6 +199,20 @@ struct TablaDbf::Impl {
         return ind;
     }
 
+    // A Locate's list among the recent ones, taken apart when new to them.
+    Reciente& BusquedaDe(const std::string& campos) {
+        for (Reciente& r : recientes)
+            if (r.campos == campos) return r;
+        const std::vector<int>& lista = CamposDeBusqueda(campos);
+        if (recientes.size() == 4) recientes.erase(recientes.begin());
+        return recientes.emplace_back(Reciente{campos, &lista, nullptr});
+    }
+
+    void OlvidarIndices() {
+        indices.clear();
+        for (Reciente& r : recientes) r.indice = nullptr;
+    }
+
     static void Quitar(Indice& ind, const std::string& clave, long fila) {
         auto it = ind.filas.find(clave);
         if (it == ind.filas.end()) return;
@@ -255,6 +280,7 @@ struct TablaDbf::Impl {
         editadas.clear();
         marca.clear();
         indices.clear();
+        recientes.clear();
         busquedas.clear();
         porNombre.clear();
         filas = vivas = filasEnDisco = 0;
@@ -314,6 +340,7 @@ void TablaDbf::Abrir(const std::string& ruta, bool exclusivo) {
     t.marca.assign(static_cast<size_t>(t.filas), 0);
     t.pagina = dbf::PaginaCodigos::De(t.cab.paginaCodigos);
     t.porNombre.clear();
+    t.recientes.clear();
     t.busquedas.clear();
     t.blanco.assign(t.Largo(), ' ');
     for (size_t i = 0; i < t.cab.campos.size(); ++i) {
@@ -487,7 +514,7 @@ void TablaDbf::Pack() {
     t.editadas.clear();
     t.marca.assign(static_cast<size_t>(t.filas), 0);
     t.pendientes = 0;
-    t.indices.clear();
+    t.OlvidarIndices();
     t.PrepararSaltos();
     First();
 }
@@ -501,14 +528,19 @@ bool TablaDbf::Locate(const std::string& campo, const std::string& valor) { retu
 bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, size_t n) {
     Impl& t = I();
     t.ComprobarActiva();
-    const std::vector<int>& indices = t.CamposDeBusqueda(campos);
+    Impl::Reciente& busqueda = t.BusquedaDe(campos);
+    const std::vector<int>& indices = *busqueda.indices;
     if (indices.size() != n)
         throw Error(TipoError::Interno, Rellenar(mensajes::comun::kBusquedaDesigual,
                                                  {t.ruta, std::to_string(indices.size()), std::to_string(n)}));
     t.SalirDeEdicion(*this);
     std::string clave;
+    size_t largo = 0;
+    for (size_t i = 0; i < n; ++i) largo += valores[i].size() + 4;
+    clave.reserve(largo);
     for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);
-    Impl::Indice& ind = t.IndiceDe(indices);
+    if (!busqueda.indice) busqueda.indice = &t.IndiceDe(indices);
+    Impl::Indice& ind = *busqueda.indice;
     auto it = ind.filas.find(clave);
     if (it == ind.filas.end() || it->second.empty()) return false;
     t.actual = *it->second.begin();
@@ -519,6 +551,12 @@ bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, siz
 std::string TablaDbf::AsString(const std::string& campo) const {
     const Impl& t = I();
     const dbf::Campo& c = t.CampoDe(campo);
+    if (c.tipo == 'C') {  // the most read: its text without the blanks (or NULs) that pad it
+        const char* p = t.Visible() + c.desplazamiento;
+        size_t n = static_cast<size_t>(c.longitud);
+        while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+        return t.pagina->AUtf8(p, n);
+    }
     return dbf::ComoTexto(t.Leer(c, t.Visible()));
 }
 
