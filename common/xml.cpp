@@ -572,7 +572,10 @@ int EscribirEn(void* salida, const char* datos, int cuantos) {
 std::string NodoXml::Atributo(const char* nombre) const {
     if (!n_) return {};
     for (xmlAttr* a = n_->properties; a; a = a->next) {
-        if ((a->ns && a->ns->prefix) || std::strcmp(C(a->name), nombre) != 0) continue;
+        // The first letter tells most names apart without a call.
+        if (a->name[0] != static_cast<xmlChar>(nombre[0]) || (a->ns && a->ns->prefix) ||
+            std::strcmp(C(a->name), nombre) != 0)
+            continue;
         xmlNode* h = a->children;
         if (!h) return {};
         if (h->next == nullptr && h->type == XML_TEXT_NODE) return h->content ? C(h->content) : "";

@@ -60,15 +60,16 @@ LineaGrupo LeerLinea(const NodoXml& l) {
             AllTrim(l.Atributo(hg::docente)), AllTrim(l.Atributo(hg::aula))};
 }
 
-// Notes a line whose teacher or room the centre does not hold.
-void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const std::string& grupo,
+// Notes a line whose teacher or room the centre does not hold (the group named only then).
+void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const NombresGrupo& nombrarGrupo,
                         const std::string& profesor, const std::string& codAula) {
     if (profesor.empty())
         avisos.Anotar(Categoria::LineaDocenteDesconocido,
-                      Rellenar(textos::kLineaDocente, {l.docente, grupo, l.contenido}),
+                      Rellenar(textos::kLineaDocente, {l.docente, nombrarGrupo(l.grupo), l.contenido}),
                       std::string(textos::kLineaDocenteConsecuencia));
     if (!l.aula.empty() && codAula.empty())
-        avisos.Anotar(Categoria::LineaAulaDesconocida, Rellenar(textos::kLineaAula, {l.aula, grupo, l.contenido}),
+        avisos.Anotar(Categoria::LineaAulaDesconocida,
+                      Rellenar(textos::kLineaAula, {l.aula, nombrarGrupo(l.grupo), l.contenido}),
                       std::string(textos::kLineaAulaConsecuencia));
 }
 
@@ -124,7 +125,7 @@ bool TransformarHorariosGrupo(ContextoImportacion& ctx, const PlantillaElegida& 
         }
         const std::string profesor = CampoBuscado(profesores, "DNI", l.docente, "ABREV");
         const std::string codAula = CampoBuscado(aulas, "ABREV_ITACA", l.aula, "ABREV");
-        AnotarDesconocidos(ctx.avisos, l, nombrarGrupo(l.grupo), profesor, codAula);
+        AnotarDesconocidos(ctx.avisos, l, nombrarGrupo, profesor, codAula);
 
         if (tocadas.insert(asigt.RecNo()).second) {
             Contar(asigt, true, profesor, codAula);
