@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <set>
 #include <unordered_map>
 
 namespace ph {
@@ -36,12 +35,48 @@ void AnadirAClave(std::string& clave, const std::string& valor) {
     clave += valor;
 }
 
+// The live rows of one key of an index, in stored order. Most keys have one row: it is
+// held in place, so that a lookup reads no further memory and a key costs no allocation.
+class FilasDeClave {
+public:
+    bool Vacia() const { return primera_ < 0; }
+    long Primera() const { return primera_; }
+    void Anadir(long fila) {
+        if (primera_ < 0) {
+            primera_ = fila;
+        } else if (fila < primera_) {
+            otras_.insert(otras_.begin(), primera_);
+            primera_ = fila;
+        } else if (fila > primera_) {
+            auto it = std::lower_bound(otras_.begin(), otras_.end(), fila);
+            if (it == otras_.end() || *it != fila) otras_.insert(it, fila);
+        }
+    }
+    void Quitar(long fila) {
+        if (fila == primera_) {
+            if (otras_.empty()) {
+                primera_ = -1;
+            } else {
+                primera_ = otras_.front();
+                otras_.erase(otras_.begin());
+            }
+            return;
+        }
+        auto it = std::lower_bound(otras_.begin(), otras_.end(), fila);
+        if (it != otras_.end() && *it == fila) otras_.erase(it);
+    }
+
+private:
+    long primera_ = -1;        // the first row; -1 when none
+    std::vector<long> otras_;  // the others, ascending
+};
+
 }  // namespace
 
 struct TablaDbf::Impl {
     enum class Modo { Consulta, Alta, Edicion };
     struct Indice {
-        std::unordered_map<std::string, std::set<long>> filas;  // key -> live rows
+        std::unordered_map<std::string, FilasDeClave> filas;  // key -> live rows
     };
 
     std::string ruta;
@@ -193,8 +228,7 @@ struct TablaDbf::Impl {
         Indice& ind = indices[campos];
         for (long i = 0; i < filas; ++i)
             if (!Borrada(i)) {
-                auto& filasDeClave = ind.filas[Clave(campos, Fila(i))];
-                filasDeClave.insert(filasDeClave.end(), i);
+                ind.filas[Clave(campos, Fila(i))].Anadir(i);
             }
         return ind;
     }
@@ -216,8 +250,8 @@ struct TablaDbf::Impl {
     static void Quitar(Indice& ind, const std::string& clave, long fila) {
         auto it = ind.filas.find(clave);
         if (it == ind.filas.end()) return;
-        it->second.erase(fila);
-        if (it->second.empty()) ind.filas.erase(it);
+        it->second.Quitar(fila);
+        if (it->second.Vacia()) ind.filas.erase(it);
     }
 
     void MarcarEditada(long i) {
@@ -445,8 +479,7 @@ void TablaDbf::Post() {
         t.marca.push_back(0);
         t.pendientes += t.Largo();
         for (auto& [campos, ind] : t.indices) {
-            auto& filasDeClave = ind.filas[t.Clave(campos, t.Fila(i))];
-            filasDeClave.insert(filasDeClave.end(), i);  // the largest row number
+            ind.filas[t.Clave(campos, t.Fila(i))].Anadir(i);  // the largest row number
         }
         t.actual = i;
         t.eof = false;
@@ -458,7 +491,7 @@ void TablaDbf::Post() {
             std::string despues = t.Clave(campos, t.bufer.data());
             if (antes == despues) continue;
             Impl::Quitar(ind, antes, i);
-            ind.filas[despues].insert(i);
+            ind.filas[despues].Anadir(i);
         }
         std::memcpy(t.Fila(i), t.bufer.data(), t.Largo());
         t.MarcarEditada(i);
@@ -542,8 +575,8 @@ bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, siz
     if (!busqueda.indice) busqueda.indice = &t.IndiceDe(indices);
     Impl::Indice& ind = *busqueda.indice;
     auto it = ind.filas.find(clave);
-    if (it == ind.filas.end() || it->second.empty()) return false;
-    t.actual = *it->second.begin();
+    if (it == ind.filas.end() || it->second.Vacia()) return false;
+    t.actual = it->second.Primera();
     t.eof = false;
     return true;
 }
