@@ -588,6 +588,30 @@ std::string NodoXml::Atributo(const char* nombre) const {
     return {};
 }
 
+void NodoXml::Atributos(const char* const* nombres, std::string* valores, size_t n) const {
+    if (n > 64) {  // a mask of 64 found ones at a time
+        Atributos(nombres, valores, 64);
+        Atributos(nombres + 64, valores + 64, n - 64);
+        return;
+    }
+    for (size_t k = 0; k < n; ++k) valores[k].clear();
+    if (!n_) return;
+    size_t faltan = n;
+    std::uint64_t hallados = 0;
+    for (xmlAttr* a = n_->properties; a && faltan > 0; a = a->next) {
+        if (a->ns && a->ns->prefix) continue;
+        for (size_t k = 0; k < n; ++k) {
+            if ((hallados >> k & 1) || a->name[0] != static_cast<xmlChar>(nombres[k][0]) ||
+                std::strcmp(C(a->name), nombres[k]) != 0)
+                continue;
+            hallados |= std::uint64_t(1) << k;
+            --faltan;
+            for (xmlNode* h = a->children; h; h = h->next)
+                if (h->type == XML_TEXT_NODE && h->content) valores[k] += C(h->content);
+        }
+    }
+}
+
 bool NodoXml::TieneAtributo(const char* nombre) const {
     if (!n_) return false;
     for (xmlAttr* a = n_->properties; a; a = a->next)

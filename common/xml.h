@@ -21,6 +21,9 @@ public:
     bool Valido() const { return n_ != nullptr; }
     // The attribute's value as written (not trimmed); empty text when it is missing.
     std::string Atributo(const char* nombre) const;
+    // The values of n attributes, as Atributo gives each, read in one pass over the
+    // element's attributes: for a reader that takes several of every element.
+    void Atributos(const char* const* nombres, std::string* valores, size_t n) const;
     bool TieneAtributo(const char* nombre) const;
     std::string Nombre() const;
     // Sets (or adds) the attribute; attributes keep the order of their first setting.

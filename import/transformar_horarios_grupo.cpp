@@ -56,8 +56,10 @@ struct LineaGrupo {
 
 LineaGrupo LeerLinea(const NodoXml& l) {
     namespace hg = centro::horario_grupo;
-    return {AllTrim(l.Atributo(hg::grupo)), AllTrim(l.Atributo(hg::curso)), AllTrim(l.Atributo(hg::contenido)),
-            AllTrim(l.Atributo(hg::docente)), AllTrim(l.Atributo(hg::aula))};
+    static const char* const nombres[] = {hg::grupo, hg::curso, hg::contenido, hg::docente, hg::aula};
+    std::string v[5];
+    l.Atributos(nombres, v, 5);
+    return {AllTrim(v[0]), AllTrim(v[1]), AllTrim(v[2]), AllTrim(v[3]), AllTrim(v[4])};
 }
 
 // Notes a line whose teacher or room the centre does not hold (the group named only then).

@@ -323,6 +323,29 @@ TEST(DocumentoXml, UnAtributoQueFaltaSeLeeVacioYUnBlancoSeLeeComoEsta) {
     EXPECT_EQ(NodoXml().Atributo("codigo"), "");
 }
 
+TEST(DocumentoXml, VariosAtributosDeUnaPasadaSonLosDeUnoEnUno) {
+    // Names in any order, one missing, one asked twice, one that only a prefixed attribute
+    // has, a value made of an entity and text, an empty one.
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "c.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE centro [<!ENTITY e \"E\">]>\n"
+                    "<centro xmlns:p=\"urn:x\"><l a=\"1\" p:b=\"no\" c=\" &e;x \" d=\"\" b2=\"2\" "
+                    "p:a=\"no\"/></centro>\n");
+    DocumentoXml doc;
+    ASSERT_TRUE(doc.Cargar(tmp / "c.xml")) << doc.MotivoFallo();
+    const NodoXml l = doc.SeleccionarUno("/centro/l");
+    const char* const nombres[] = {"b2", "c", "falta", "a", "b", "d", "a"};
+    std::string valores[std::size(nombres)] = {"sucio"};
+    l.Atributos(nombres, valores, std::size(nombres));
+    const std::string esperados[] = {"2", " Ex ", "", "1", "", "", "1"};
+    for (size_t k = 0; k < std::size(nombres); ++k) {
+        EXPECT_EQ(valores[k], esperados[k]) << nombres[k];
+        EXPECT_EQ(valores[k], l.Atributo(nombres[k])) << nombres[k];
+    }
+    NodoXml().Atributos(nombres, valores, std::size(nombres));
+    for (const std::string& v : valores) EXPECT_EQ(v, "");
+}
+
 TEST(DocumentoXml, OtraRaizNoDaNadaBajoCentro) {
     DocumentoXml doc;
     ASSERT_TRUE(doc.Cargar(Fixture("otra_raiz.xml")));
