@@ -352,12 +352,15 @@ ORDEN = [
 ]
 
 
-def secciones(escala, semilla):
-    """The root's attributes and the sections in file order, generated as they are written."""
+def secciones(escala, semilla, alumnos_por_escuela=secciones_ignoradas.ALUMNOS_POR_ESCUELA):
+    """The root's attributes and the sections in file order, generated as they are written.
+
+    alumnos_por_escuela, the students of each school block, shapes only the sections the
+    transfer does not read: the sections it reads are the same whatever the number."""
     documentos = Documentos(semilla)
     escuelas = [Escuela(b, semilla, documentos) for b in range(escala)]
     leidas = filas_leidas(escuelas, semilla)
-    ignoradas = secciones_ignoradas.secciones(escuelas, semilla, documentos)
+    ignoradas = secciones_ignoradas.secciones(escuelas, semilla, documentos, alumnos_por_escuela)
     faltan = set(ORDEN) ^ (set(leidas) | set(ignoradas))
     assert not faltan, faltan
     raiz = [("codigo", "46019931"), ("denominacion", "IES Lluís Vives de l'Horta"), ("curso", "2024"),

@@ -21,15 +21,16 @@ def _fecha(rng, desde, hasta):
     return "%02d/%02d/%d" % (rng.randrange(1, 29), rng.randrange(1, 13), rng.randrange(desde, hasta))
 
 
-def _alumnos(e, semilla, documentos):
-    """The students of a school block, made once: 1,500 spread over its groups."""
+def _alumnos(e, semilla, documentos, cuantos):
+    """The students of a school block, made once: cuantos (1,500 in a large school) spread
+    over its groups."""
     if hasattr(e, "alumnos"):
         return e.alumnos
     rng = _rng(semilla, e.b, "alumnos")
     nombres = random.Random("%s/%d/alumnos" % (semilla, e.b))
     grupos = [g for g in e.grupos]
     e.alumnos = []
-    for i in range(ALUMNOS_POR_ESCUELA):
+    for i in range(cuantos):
         g = grupos[i % len(grupos)]
         adulto = g["ensenanza"] != e.ensenanzas["ESO"]["ensenanza"]
         cp, municipio = rng.choice(D.LOCALIDADES)
@@ -46,7 +47,13 @@ def _alumnos(e, semilla, documentos):
     return e.alumnos
 
 
-def secciones(escuelas, semilla, documentos):
+def secciones(escuelas, semilla, documentos, alumnos_por_escuela=ALUMNOS_POR_ESCUELA):
+    """The unread sections of the given school blocks. alumnos_por_escuela is the number of
+    students of each block; the sections about a sample of the students (special needs,
+    grants, transport, work placements, pending subjects) take the same share of them."""
+    def muestra(n):
+        return n * alumnos_por_escuela // ALUMNOS_POR_ESCUELA
+
     def por_escuela(seccion, hacer):
         def filas():
             for e in escuelas:
@@ -58,7 +65,7 @@ def secciones(escuelas, semilla, documentos):
             [("codigo", "%d" % (1000 * e.b + i + 1))] + list(v) for i, v in enumerate(valores)))
 
     def alumnos(e, rng):
-        for a in _alumnos(e, semilla, documentos):
+        for a in _alumnos(e, semilla, documentos, alumnos_por_escuela):
             yield [("nia", a["nia"]), ("documento", a["documento"]), ("nombre", a["nombre"]),
                    ("apellido1", a["apellido1"]), ("apellido2", a["apellido2"]), ("sexo", a["sexo"]),
                    ("fecha_nacimiento", a["fecha_nacimiento"]), ("nacionalidad", "ESP" if rng.random() < 0.9 else "MAR"),
@@ -69,7 +76,7 @@ def secciones(escuelas, semilla, documentos):
                    ("sip", a["sip"]), ("repetidor", "S" if rng.random() < 0.08 else "N")]
 
     def matriculas(e, rng):
-        for a in _alumnos(e, semilla, documentos):
+        for a in _alumnos(e, semilla, documentos, alumnos_por_escuela):
             g = a["grupo"]
             yield [("alumno", a["nia"]), ("curso", a["curso"]["codigo"]), ("grupo", g["codigo"]),
                    ("ensenanza", g["ensenanza"]), ("estado", "M"), ("fecha_matricula", _fecha(rng, 2024, 2025)),
@@ -77,7 +84,7 @@ def secciones(escuelas, semilla, documentos):
                    ("repite", "S" if rng.random() < 0.08 else "N")]
 
     def matriculas_contenido(e, rng):
-        for a in _alumnos(e, semilla, documentos):
+        for a in _alumnos(e, semilla, documentos, alumnos_por_escuela):
             asignaturas = a["curso"]["asignaturas"]
             elegidas = asignaturas if len(asignaturas) <= 10 else \
                 asignaturas[:7] + rng.sample(asignaturas[7:], min(3, len(asignaturas) - 7))
@@ -87,14 +94,14 @@ def secciones(escuelas, semilla, documentos):
                        ("exento", "N"), ("idioma", rng.choice(["V", "C", " "]))]
 
     def materias_pendientes(e, rng):
-        alumnos_ = _alumnos(e, semilla, documentos)
-        for a in rng.sample(alumnos_, 220):
+        alumnos_ = _alumnos(e, semilla, documentos, alumnos_por_escuela)
+        for a in rng.sample(alumnos_, muestra(220)):
             c = rng.choice(a["curso"]["asignaturas"])
             yield [("alumno", a["nia"]), ("contenido", c["codigo"]), ("curso", c["curso"]),
                    ("curso_academico", "2023")]
 
     def familiares(e, rng):
-        for a in _alumnos(e, semilla, documentos):
+        for a in _alumnos(e, semilla, documentos, alumnos_por_escuela):
             for k in range(a["familiares"]):
                 yield [("documento", documentos.nuevo()), ("nombre", rng.choice(D.NOMBRES)),
                        ("apellido1", a["apellido1"] if k == 0 else rng.choice(D.APELLIDOS)),
@@ -103,20 +110,20 @@ def secciones(escuelas, semilla, documentos):
                        ("domicilio", a["domicilio"]), ("cp", a["cp"]), ("municipio", a["municipio"])]
 
     def alumnos_familiar(e, rng):
-        for a in _alumnos(e, semilla, documentos):
+        for a in _alumnos(e, semilla, documentos, alumnos_por_escuela):
             for k in range(a["familiares"]):
                 yield [("alumno", a["nia"]), ("orden", str(k + 1)), ("parentesco", "P" if k == 0 else "M"),
                        ("tutor_legal", "S"), ("recibe_notificaciones", "S" if rng.random() < 0.8 else "N")]
 
     def telefonos(e, rng):
-        for a in _alumnos(e, semilla, documentos):
+        for a in _alumnos(e, semilla, documentos, alumnos_por_escuela):
             for k in range(rng.choice([2, 2, 3])):
                 yield [("alumno", a["nia"]), ("telefono", "%d%08d" % (rng.choice([6, 9]), rng.randrange(10**8))),
                        ("tipo", rng.choice(["M", "F", "T"])), ("preferente", "S" if k == 0 else "N")]
 
     def muestra_alumnos(n, campos):
         def hacer(e, rng):
-            for a in rng.sample(_alumnos(e, semilla, documentos), n):
+            for a in rng.sample(_alumnos(e, semilla, documentos, alumnos_por_escuela), muestra(n)):
                 yield [("alumno", a["nia"])] + campos(rng, a)
         return hacer
 

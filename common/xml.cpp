@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 namespace ph {
 
@@ -193,8 +194,11 @@ Declaracion LeerDeclaracion(const std::string& datos) {
 
 // ---------------------------------------------------------------- errors
 
+struct Seleccion;
+
 struct RecogidaErrores {
-    std::string primero;  // first error that stopped the parse or counts against it
+    std::string primero;             // first error that stopped the parse or counts against it
+    Seleccion* seleccion = nullptr;  // the sections kept, when not all
 };
 
 // What is wrong, in Spanish, for the parser's errors a damaged or foreign file gives;
@@ -392,6 +396,100 @@ std::vector<NodoXml> Buscar(xmlDoc* doc, const std::string& ruta, size_t limite)
     return r;
 }
 
+// ---------------------------------------------------------------- sections kept
+
+// Loading only some sections: the tree builder's callbacks are wrapped so that, below the
+// root, an element whose name is not listed gets no node, and nothing inside it (elements,
+// text, references, comments, instructions) reaches the tree. The parser still reads every
+// byte of it and checks it as before: a fault there fails the load just the same.
+struct Seleccion {
+    const std::vector<std::string>* nombres;
+    long saltando = 0;  // depth inside a section left out (0: not in one)
+    startElementNsSAX2Func inicio;
+    endElementNsSAX2Func fin;
+    charactersSAXFunc texto, blancos;
+    cdataBlockSAXFunc cdata;
+    commentSAXFunc comentario;
+    processingInstructionSAXFunc instruccion;
+    referenceSAXFunc referencia;
+
+    static Seleccion& De(void* datos) {
+        auto* ctxt = static_cast<xmlParserCtxtPtr>(datos);
+        return *static_cast<RecogidaErrores*>(ctxt->_private)->seleccion;
+    }
+    bool Conservada(const xmlChar* nombre, const xmlChar* prefijo) const {
+        if (prefijo) return false;
+        for (const std::string& n : *nombres)
+            if (std::strcmp(n.c_str(), C(nombre)) == 0) return true;
+        return false;
+    }
+
+    static void Inicio(void* datos, const xmlChar* local, const xmlChar* prefijo, const xmlChar* uri, int nEspacios,
+                       const xmlChar** espacios, int nAtributos, int nPorOmision, const xmlChar** atributos) {
+        Seleccion& s = De(datos);
+        auto* ctxt = static_cast<xmlParserCtxtPtr>(datos);
+        // A child of the root begins a section: it is kept or left out with all it holds.
+        if (s.saltando > 0 || (ctxt->nodeNr == 1 && !s.Conservada(local, prefijo))) {
+            ++s.saltando;
+            return;
+        }
+        if (s.inicio) s.inicio(datos, local, prefijo, uri, nEspacios, espacios, nAtributos, nPorOmision, atributos);
+    }
+    static void Fin(void* datos, const xmlChar* local, const xmlChar* prefijo, const xmlChar* uri) {
+        Seleccion& s = De(datos);
+        if (s.saltando > 0) {
+            --s.saltando;
+            return;
+        }
+        if (s.fin) s.fin(datos, local, prefijo, uri);
+    }
+    static void Texto(void* datos, const xmlChar* t, int n) {
+        Seleccion& s = De(datos);
+        if (s.saltando == 0 && s.texto) s.texto(datos, t, n);
+    }
+    static void Blancos(void* datos, const xmlChar* t, int n) {
+        Seleccion& s = De(datos);
+        if (s.saltando == 0 && s.blancos) s.blancos(datos, t, n);
+    }
+    static void Cdata(void* datos, const xmlChar* t, int n) {
+        Seleccion& s = De(datos);
+        if (s.saltando == 0 && s.cdata) s.cdata(datos, t, n);
+    }
+    static void Comentario(void* datos, const xmlChar* t) {
+        Seleccion& s = De(datos);
+        if (s.saltando == 0 && s.comentario) s.comentario(datos, t);
+    }
+    static void Instruccion(void* datos, const xmlChar* destino, const xmlChar* t) {
+        Seleccion& s = De(datos);
+        if (s.saltando == 0 && s.instruccion) s.instruccion(datos, destino, t);
+    }
+    static void Referencia(void* datos, const xmlChar* nombre) {
+        Seleccion& s = De(datos);
+        if (s.saltando == 0 && s.referencia) s.referencia(datos, nombre);
+    }
+
+    // Puts the wrappers in place of the tree builder's callbacks of the context.
+    Seleccion(const std::vector<std::string>& conservadas, xmlSAXHandler* sax)
+        : nombres(&conservadas),
+          inicio(sax->startElementNs),
+          fin(sax->endElementNs),
+          texto(sax->characters),
+          blancos(sax->ignorableWhitespace),
+          cdata(sax->cdataBlock),
+          comentario(sax->comment),
+          instruccion(sax->processingInstruction),
+          referencia(sax->reference) {
+        sax->startElementNs = Inicio;
+        sax->endElementNs = Fin;
+        sax->characters = Texto;
+        sax->ignorableWhitespace = Blancos;
+        sax->cdataBlock = Cdata;
+        sax->comment = Comentario;
+        sax->processingInstruction = Instruccion;
+        sax->reference = Referencia;
+    }
+};
+
 // ---------------------------------------------------------------- reading
 
 // How many bytes at the start of a file LeerDeclaracion needs: a mark, and a declaration
@@ -474,7 +572,10 @@ int EscribirEn(void* salida, const char* datos, int cuantos) {
 std::string NodoXml::Atributo(const char* nombre) const {
     if (!n_) return {};
     for (xmlAttr* a = n_->properties; a; a = a->next) {
-        if ((a->ns && a->ns->prefix) || std::strcmp(C(a->name), nombre) != 0) continue;
+        // The first letter tells most names apart without a call.
+        if (a->name[0] != static_cast<xmlChar>(nombre[0]) || (a->ns && a->ns->prefix) ||
+            std::strcmp(C(a->name), nombre) != 0)
+            continue;
         xmlNode* h = a->children;
         if (!h) return {};
         if (h->next == nullptr && h->type == XML_TEXT_NODE) return h->content ? C(h->content) : "";
@@ -485,6 +586,30 @@ std::string NodoXml::Atributo(const char* nombre) const {
         return r;
     }
     return {};
+}
+
+void NodoXml::Atributos(const char* const* nombres, std::string* valores, size_t n) const {
+    if (n > 64) {  // a mask of 64 found ones at a time
+        Atributos(nombres, valores, 64);
+        Atributos(nombres + 64, valores + 64, n - 64);
+        return;
+    }
+    for (size_t k = 0; k < n; ++k) valores[k].clear();
+    if (!n_) return;
+    size_t faltan = n;
+    std::uint64_t hallados = 0;
+    for (xmlAttr* a = n_->properties; a && faltan > 0; a = a->next) {
+        if (a->ns && a->ns->prefix) continue;
+        for (size_t k = 0; k < n; ++k) {
+            if ((hallados >> k & 1) || a->name[0] != static_cast<xmlChar>(nombres[k][0]) ||
+                std::strcmp(C(a->name), nombres[k]) != 0)
+                continue;
+            hallados |= std::uint64_t(1) << k;
+            --faltan;
+            for (xmlNode* h = a->children; h; h = h->next)
+                if (h->type == XML_TEXT_NODE && h->content) valores[k] += C(h->content);
+        }
+    }
 }
 
 bool NodoXml::TieneAtributo(const char* nombre) const {
@@ -567,7 +692,7 @@ DocumentoXml::DocumentoXml() : d(std::make_unique<Impl>()) { PrepararLibxml(); }
 
 DocumentoXml::~DocumentoXml() { d->Vaciar(); }
 
-bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
+bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos, const std::vector<std::string>& secciones) {
     d->Vaciar();
     d->motivo.clear();
 
@@ -617,6 +742,8 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos) {
     ctxt->sax->serror = RecogerError;  // errors come back here, never to stderr
     ctxt->sax->warning = nullptr;
     ctxt->sax->error = nullptr;
+    std::optional<Seleccion> seleccion;
+    if (!secciones.empty()) errores.seleccion = &seleccion.emplace(secciones, ctxt->sax);
 
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
                          XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE |

@@ -21,6 +21,9 @@ public:
     bool Valido() const { return n_ != nullptr; }
     // The attribute's value as written (not trimmed); empty text when it is missing.
     std::string Atributo(const char* nombre) const;
+    // The values of n attributes, as Atributo gives each, read in one pass over the
+    // element's attributes: for a reader that takes several of every element.
+    void Atributos(const char* const* nombres, std::string* valores, size_t n) const;
     bool TieneAtributo(const char* nombre) const;
     std::string Nombre() const;
     // Sets (or adds) the attribute; attributes keep the order of their first setting.
@@ -47,8 +50,12 @@ public:
     // text between elements that is only blanks (indentation), for a reader that looks
     // only at elements and attributes and never saves the root it loaded: a smaller tree,
     // sooner built. Saving such a tree loses that indentation.
+    // With secciones, the tree holds only the root's children of those names (with all
+    // below them): the other sections are read and checked as ever, so a fault in them
+    // still fails the load, but they take no room, for a reader that looks at nothing else.
     enum class Blancos { Conservar, Descartar };
-    bool Cargar(const std::string& ruta, Blancos blancos = Blancos::Conservar);
+    bool Cargar(const std::string& ruta, Blancos blancos = Blancos::Conservar,
+                const std::vector<std::string>& secciones = {});
     const std::string& MotivoFallo() const;
 
     // The elements of an absolute child path such as "/centro" or

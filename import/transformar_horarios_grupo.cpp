@@ -56,19 +56,22 @@ struct LineaGrupo {
 
 LineaGrupo LeerLinea(const NodoXml& l) {
     namespace hg = centro::horario_grupo;
-    return {AllTrim(l.Atributo(hg::grupo)), AllTrim(l.Atributo(hg::curso)), AllTrim(l.Atributo(hg::contenido)),
-            AllTrim(l.Atributo(hg::docente)), AllTrim(l.Atributo(hg::aula))};
+    static const char* const nombres[] = {hg::grupo, hg::curso, hg::contenido, hg::docente, hg::aula};
+    std::string v[5];
+    l.Atributos(nombres, v, 5);
+    return {AllTrim(v[0]), AllTrim(v[1]), AllTrim(v[2]), AllTrim(v[3]), AllTrim(v[4])};
 }
 
-// Notes a line whose teacher or room the centre does not hold.
-void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const std::string& grupo,
+// Notes a line whose teacher or room the centre does not hold (the group named only then).
+void AnotarDesconocidos(const Anotador& avisos, const LineaGrupo& l, const NombresGrupo& nombrarGrupo,
                         const std::string& profesor, const std::string& codAula) {
     if (profesor.empty())
         avisos.Anotar(Categoria::LineaDocenteDesconocido,
-                      Rellenar(textos::kLineaDocente, {l.docente, grupo, l.contenido}),
+                      Rellenar(textos::kLineaDocente, {l.docente, nombrarGrupo(l.grupo), l.contenido}),
                       std::string(textos::kLineaDocenteConsecuencia));
     if (!l.aula.empty() && codAula.empty())
-        avisos.Anotar(Categoria::LineaAulaDesconocida, Rellenar(textos::kLineaAula, {l.aula, grupo, l.contenido}),
+        avisos.Anotar(Categoria::LineaAulaDesconocida,
+                      Rellenar(textos::kLineaAula, {l.aula, nombrarGrupo(l.grupo), l.contenido}),
                       std::string(textos::kLineaAulaConsecuencia));
 }
 
@@ -124,7 +127,7 @@ bool TransformarHorariosGrupo(ContextoImportacion& ctx, const PlantillaElegida& 
         }
         const std::string profesor = CampoBuscado(profesores, "DNI", l.docente, "ABREV");
         const std::string codAula = CampoBuscado(aulas, "ABREV_ITACA", l.aula, "ABREV");
-        AnotarDesconocidos(ctx.avisos, l, nombrarGrupo(l.grupo), profesor, codAula);
+        AnotarDesconocidos(ctx.avisos, l, nombrarGrupo, profesor, codAula);
 
         if (tocadas.insert(asigt.RecNo()).second) {
             Contar(asigt, true, profesor, codAula);

@@ -9,6 +9,23 @@
 
 namespace ph {
 
+namespace {
+
+// The sections the transfers read: the second step of each of their paths.
+const std::vector<std::string>& SeccionesLeidas() {
+    static const std::vector<std::string> secciones = [] {
+        std::vector<std::string> r;
+        for (const std::string ruta : centro::kRutasLeidas) {
+            const size_t desde = ruta.find('/', 1) + 1;
+            r.push_back(ruta.substr(desde, ruta.find('/', desde) - desde));
+        }
+        return r;
+    }();
+    return secciones;
+}
+
+}  // namespace
+
 bool EsCentroItaca(const DocumentoXml& doc) {
     const NodoXml raiz = doc.Raiz();
     return raiz.Valido() && raiz.Nombre() == centro::kCentro;
@@ -16,7 +33,7 @@ bool EsCentroItaca(const DocumentoXml& doc) {
 
 std::optional<std::string> RechazoDeCentro(DocumentoXml& doc, const std::string& ruta, bool yaCargado,
                                            const std::string& clase) {
-    if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar))
+    if (!yaCargado && !doc.Cargar(ruta, DocumentoXml::Blancos::Descartar, SeccionesLeidas()))
         return Rellenar(mensajes::transferencia::kNoEsXml, {ruta, doc.MotivoFallo()});
     if (!EsCentroItaca(doc)) return Rellenar(mensajes::transferencia::kRaizNoEsCentro, {ruta, clase});
     return std::nullopt;

@@ -17,6 +17,12 @@ inline constexpr const char* kAulas = "/centro/aulas/aula";
 inline constexpr const char* kHorariosGrupo = "/centro/horarios_grupo/horario_grupo";
 inline constexpr const char* kHorariosOcupacion = "/centro/horarios_ocupaciones/horario_ocupacion";
 
+// Every path above: loading the centre file keeps in memory only their sections (the
+// file's other sections are read and checked, then left out). A new path goes here too.
+inline constexpr const char* kRutasLeidas[] = {kPlantillas,  kSesiones,    kDocentes,      kCursos,
+                                               kEnsenanzas,  kCursosGrupo, kGrupos,        kContenidos,
+                                               kOcupaciones, kAulas,       kHorariosGrupo, kHorariosOcupacion};
+
 // Root element name.
 inline constexpr const char* kCentro = "centro";
 

@@ -8,10 +8,10 @@
 #include "common/texto.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <map>
-#include <set>
 #include <unordered_map>
 
 namespace ph {
@@ -28,17 +28,55 @@ void PonerDoble(std::string& s, size_t pos, std::uint32_t v) {
 // Part of a lookup key: the value's length, then the value, so that no two lists of
 // values share a key.
 void AnadirAClave(std::string& clave, const std::string& valor) {
-    clave += std::to_string(valor.size());
+    char largo[24];
+    const auto fin = std::to_chars(largo, largo + sizeof largo, valor.size()).ptr;
+    clave.append(largo, fin);
     clave += ':';
     clave += valor;
 }
+
+// The live rows of one key of an index, in stored order. Most keys have one row: it is
+// held in place, so that a lookup reads no further memory and a key costs no allocation.
+class FilasDeClave {
+public:
+    bool Vacia() const { return primera_ < 0; }
+    long Primera() const { return primera_; }
+    void Anadir(long fila) {
+        if (primera_ < 0) {
+            primera_ = fila;
+        } else if (fila < primera_) {
+            otras_.insert(otras_.begin(), primera_);
+            primera_ = fila;
+        } else if (fila > primera_) {
+            auto it = std::lower_bound(otras_.begin(), otras_.end(), fila);
+            if (it == otras_.end() || *it != fila) otras_.insert(it, fila);
+        }
+    }
+    void Quitar(long fila) {
+        if (fila == primera_) {
+            if (otras_.empty()) {
+                primera_ = -1;
+            } else {
+                primera_ = otras_.front();
+                otras_.erase(otras_.begin());
+            }
+            return;
+        }
+        auto it = std::lower_bound(otras_.begin(), otras_.end(), fila);
+        if (it != otras_.end() && *it == fila) otras_.erase(it);
+    }
+
+private:
+    long primera_ = -1;        // the first row; -1 when none
+    std::vector<long> otras_;  // the others, ascending
+};
 
 }  // namespace
 
 struct TablaDbf::Impl {
     enum class Modo { Consulta, Alta, Edicion };
     struct Indice {
-        std::unordered_map<std::string, std::set<long>> filas;  // key -> live rows
+        std::unordered_map<std::string, FilasDeClave> filas;  // key -> live rows
     };
 
     std::string ruta;
@@ -70,6 +108,14 @@ struct TablaDbf::Impl {
 
     std::map<std::vector<int>, Indice> indices;
     std::unordered_map<std::string, std::vector<int>> busquedas;  // Locate's field lists
+    // The last field lists Locate was given, with their index (nullptr until built; reset
+    // when the indexes go): a loop of lookups on one or two lists finds them at once.
+    struct Reciente {
+        std::string campos;
+        const std::vector<int>* indices;
+        Indice* indice;
+    };
+    std::vector<Reciente> recientes;
 
     size_t Largo() const { return static_cast<size_t>(cab.largoRegistro); }
     char* Fila(long i) { return datos.data() + static_cast<size_t>(i) * Largo(); }
@@ -182,17 +228,30 @@ struct TablaDbf::Impl {
         Indice& ind = indices[campos];
         for (long i = 0; i < filas; ++i)
             if (!Borrada(i)) {
-                auto& filasDeClave = ind.filas[Clave(campos, Fila(i))];
-                filasDeClave.insert(filasDeClave.end(), i);
+                ind.filas[Clave(campos, Fila(i))].Anadir(i);
             }
         return ind;
+    }
+
+    // A Locate's list among the recent ones, taken apart when new to them.
+    Reciente& BusquedaDe(const std::string& campos) {
+        for (Reciente& r : recientes)
+            if (r.campos == campos) return r;
+        const std::vector<int>& lista = CamposDeBusqueda(campos);
+        if (recientes.size() == 4) recientes.erase(recientes.begin());
+        return recientes.emplace_back(Reciente{campos, &lista, nullptr});
+    }
+
+    void OlvidarIndices() {
+        indices.clear();
+        for (Reciente& r : recientes) r.indice = nullptr;
     }
 
     static void Quitar(Indice& ind, const std::string& clave, long fila) {
         auto it = ind.filas.find(clave);
         if (it == ind.filas.end()) return;
-        it->second.erase(fila);
-        if (it->second.empty()) ind.filas.erase(it);
+        it->second.Quitar(fila);
+        if (it->second.Vacia()) ind.filas.erase(it);
     }
 
     void MarcarEditada(long i) {
@@ -255,6 +314,7 @@ struct TablaDbf::Impl {
         editadas.clear();
         marca.clear();
         indices.clear();
+        recientes.clear();
         busquedas.clear();
         porNombre.clear();
         filas = vivas = filasEnDisco = 0;
@@ -314,6 +374,7 @@ void TablaDbf::Abrir(const std::string& ruta, bool exclusivo) {
     t.marca.assign(static_cast<size_t>(t.filas), 0);
     t.pagina = dbf::PaginaCodigos::De(t.cab.paginaCodigos);
     t.porNombre.clear();
+    t.recientes.clear();
     t.busquedas.clear();
     t.blanco.assign(t.Largo(), ' ');
     for (size_t i = 0; i < t.cab.campos.size(); ++i) {
@@ -418,8 +479,7 @@ void TablaDbf::Post() {
         t.marca.push_back(0);
         t.pendientes += t.Largo();
         for (auto& [campos, ind] : t.indices) {
-            auto& filasDeClave = ind.filas[t.Clave(campos, t.Fila(i))];
-            filasDeClave.insert(filasDeClave.end(), i);  // the largest row number
+            ind.filas[t.Clave(campos, t.Fila(i))].Anadir(i);  // the largest row number
         }
         t.actual = i;
         t.eof = false;
@@ -431,7 +491,7 @@ void TablaDbf::Post() {
             std::string despues = t.Clave(campos, t.bufer.data());
             if (antes == despues) continue;
             Impl::Quitar(ind, antes, i);
-            ind.filas[despues].insert(i);
+            ind.filas[despues].Anadir(i);
         }
         std::memcpy(t.Fila(i), t.bufer.data(), t.Largo());
         t.MarcarEditada(i);
@@ -487,7 +547,7 @@ void TablaDbf::Pack() {
     t.editadas.clear();
     t.marca.assign(static_cast<size_t>(t.filas), 0);
     t.pendientes = 0;
-    t.indices.clear();
+    t.OlvidarIndices();
     t.PrepararSaltos();
     First();
 }
@@ -501,17 +561,22 @@ bool TablaDbf::Locate(const std::string& campo, const std::string& valor) { retu
 bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, size_t n) {
     Impl& t = I();
     t.ComprobarActiva();
-    const std::vector<int>& indices = t.CamposDeBusqueda(campos);
+    Impl::Reciente& busqueda = t.BusquedaDe(campos);
+    const std::vector<int>& indices = *busqueda.indices;
     if (indices.size() != n)
         throw Error(TipoError::Interno, Rellenar(mensajes::comun::kBusquedaDesigual,
                                                  {t.ruta, std::to_string(indices.size()), std::to_string(n)}));
     t.SalirDeEdicion(*this);
     std::string clave;
+    size_t largo = 0;
+    for (size_t i = 0; i < n; ++i) largo += valores[i].size() + 4;
+    clave.reserve(largo);
     for (size_t i = 0; i < n; ++i) AnadirAClave(clave, valores[i]);
-    Impl::Indice& ind = t.IndiceDe(indices);
+    if (!busqueda.indice) busqueda.indice = &t.IndiceDe(indices);
+    Impl::Indice& ind = *busqueda.indice;
     auto it = ind.filas.find(clave);
-    if (it == ind.filas.end() || it->second.empty()) return false;
-    t.actual = *it->second.begin();
+    if (it == ind.filas.end() || it->second.Vacia()) return false;
+    t.actual = it->second.Primera();
     t.eof = false;
     return true;
 }
@@ -519,6 +584,12 @@ bool TablaDbf::Buscar(const std::string& campos, const std::string* valores, siz
 std::string TablaDbf::AsString(const std::string& campo) const {
     const Impl& t = I();
     const dbf::Campo& c = t.CampoDe(campo);
+    if (c.tipo == 'C') {  // the most read: its text without the blanks (or NULs) that pad it
+        const char* p = t.Visible() + c.desplazamiento;
+        size_t n = static_cast<size_t>(c.longitud);
+        while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+        return t.pagina->AUtf8(p, n);
+    }
     return dbf::ComoTexto(t.Leer(c, t.Visible()));
 }
 

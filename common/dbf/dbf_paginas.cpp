@@ -233,7 +233,15 @@ std::string PaginaCodigos::DeUtf8(const std::string& texto, size_t maximo) const
         conversion = std::make_unique<Conversion>(numero_, false);
         hacia = conversion.get();
     }
-    for (size_t pos = 0; pos < texto.size() && s.size() < maximo;) {
+    size_t pos = 0;
+    if (unByte_ && asciiIgual_) {
+        // A run of ASCII characters is stored as it is: each is its own byte, the smallest
+        // (and only) one of the page that reads as that character.
+        const size_t hasta = std::min(texto.size(), maximo);
+        while (pos < hasta && static_cast<unsigned char>(texto[pos]) < 0x80) ++pos;
+        s.assign(texto, 0, pos);
+    }
+    while (pos < texto.size() && s.size() < maximo) {
         char32_t cp = SiguienteCaracter(texto, pos);
         if (unByte_) {
             auto it = std::lower_bound(codificar_.begin(), codificar_.end(),

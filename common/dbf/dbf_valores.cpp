@@ -102,6 +102,22 @@ bool Redondear(double d, long long& v) {
 bool FormatoFijo(double v, int ancho, int decimales, std::string& salida) {
     if (v == 0) v = 0;  // no "-0"
     char buf[400];
+    // A whole number (periods, counts) is its digits, the point and zeros: no need for the
+    // general conversion when that fits with every decimal.
+    if (decimales >= 0 && std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        auto r = std::to_chars(buf, buf + 32, static_cast<long long>(v));
+        const int digitos = static_cast<int>(r.ptr - buf);
+        const int n = digitos + (decimales > 0 ? 1 + decimales : 0);
+        if (n <= ancho) {
+            salida.assign(static_cast<size_t>(ancho - n), ' ');
+            salida.append(buf, static_cast<size_t>(digitos));
+            if (decimales > 0) {
+                salida += '.';
+                salida.append(static_cast<size_t>(decimales), '0');
+            }
+            return true;
+        }
+    }
     for (int d = decimales; d >= 0; --d) {
         auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
         if (r.ec != std::errc()) return false;
@@ -334,7 +350,8 @@ void Codificar(const Contexto& ctx, Familia familia, char* registro, const Valor
     if (campo.tipo != 'C')
         throw Error(TipoError::FormatoIncorrecto,
                     Rellenar(mensajes::comun::kCampoNoSeEscribe, {campo.nombre, std::string(1, campo.tipo), ctx.ruta}));
-    std::string t = pagina.DeUtf8(ComoTexto(valor), static_cast<size_t>(n));
+    const std::string t = valor.clase == Valor::Texto ? pagina.DeUtf8(valor.texto, static_cast<size_t>(n))
+                                                      : pagina.DeUtf8(ComoTexto(valor), static_cast<size_t>(n));
     std::memcpy(p, t.data(), t.size());
     std::memset(p + t.size(), ' ', static_cast<size_t>(n) - t.size());
 }

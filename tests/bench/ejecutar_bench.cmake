@@ -1,9 +1,9 @@
-# Runs the benchmark script once at the smallest scale. The test fails when the script
-# ends with a non-zero status, and when its table lacks the rows of scale 1 (both
-# transfers and the review).
+# Runs the benchmark script once at the smallest scale, of both profiles. The test fails
+# when the script ends with a non-zero status, and when its table lacks the rows of scale 1
+# (both transfers and the review) of the profile grande or of the profile denso.
 # Called as: cmake -DBENCH=... -DCOMPILACION=... -DTRABAJO=... -P ejecutar_bench.cmake
 execute_process(
-  COMMAND "${BENCH}" --compilacion "${COMPILACION}" --escalas 1 --repeticiones 1 --trabajo "${TRABAJO}"
+  COMMAND "${BENCH}" --compilacion "${COMPILACION}" --escalas 1 --densas 1 --repeticiones 1 --trabajo "${TRABAJO}"
   RESULT_VARIABLE estado
   OUTPUT_VARIABLE salida
   ERROR_VARIABLE errores)
@@ -24,3 +24,12 @@ foreach(orden "revisar" "revisar \\+ HTML y CSV")
     message(FATAL_ERROR "La tabla de bench/run no tiene la fila de ${orden} a escala 1:\n${salida}\n${errores}")
   endif()
 endforeach()
+# The profile denso's rows, in a file about 2 MB long.
+foreach(orden itaca-a-sesionix sesionix-a-itaca "revisar" "revisar \\+ HTML y CSV")
+  if(NOT salida MATCHES "\\| 1 denso \\| [0-9.]+ MB \\| ${orden} \\| ${rango} \\| ${rango} \\| ${rango} \\| [0-9]+ \\| [0-9]+ \\| ${numero} \\|")
+    message(FATAL_ERROR "La tabla de bench/run no tiene la fila de ${orden} a escala 1 del perfil denso:\n${salida}\n${errores}")
+  endif()
+endforeach()
+if(NOT salida MATCHES "\\| 1 denso \\| 2\\.[0-9] MB \\| itaca-a-sesionix")
+  message(FATAL_ERROR "El archivo del perfil denso a escala 1 no mide unos 2 MB:\n${salida}")
+endif()

@@ -56,6 +56,7 @@ protected:
         s1utf8 = Generar(*carpeta, "s1utf8.xml", "-s 1 --codificacion utf-8");
         s1semilla = Generar(*carpeta, "s1semilla.xml", "-s 1 --semilla 7");
         s2 = Generar(*carpeta, "s2.xml", "-s 2");
+        d2 = Generar(*carpeta, "d2.xml", "--perfil denso -s 2");
     }
     void SetUp() override {
         if (!kHerramientasLinux)
@@ -68,12 +69,12 @@ protected:
     }
 
     static CarpetaTemporal* carpeta;
-    static std::string s1, s1otra, s1utf8, s1semilla, s2;
+    static std::string s1, s1otra, s1utf8, s1semilla, s2, d2;
 };
 
 CarpetaTemporal* GeneradorCentro::carpeta = nullptr;
 std::string GeneradorCentro::s1, GeneradorCentro::s1otra, GeneradorCentro::s1utf8, GeneradorCentro::s1semilla,
-    GeneradorCentro::s2;
+    GeneradorCentro::s2, GeneradorCentro::d2;
 
 std::unique_ptr<DocumentoXml> Cargar(const std::string& ruta) {
     auto doc = std::make_unique<DocumentoXml>();
@@ -284,6 +285,44 @@ TEST_F(GeneradorCentro, LaTransferenciaHallaLasRarezasDeLasExportacionesReales) 
     EXPECT_GT(asig.RecordCount(), 500);
     EXPECT_GT(conProfesor, asig.RecordCount() * 9 / 10);
     EXPECT_GT(conVariasHoras, asig.RecordCount() / 2);
+}
+
+// The section of a file whose elements are at the given path ("/centro/aulas/aula"), as it
+// is written: from its opening line to its closing one; empty when the file lacks it.
+std::string TextoSeccion(const std::string& archivo, const std::string& ruta) {
+    const std::string nombre = ruta.substr(8, ruta.rfind('/') - 8);
+    const std::string abre = "\n  <" + nombre + ">\n", cierra = "\n  </" + nombre + ">\n";
+    const size_t desde = archivo.find(abre);
+    const size_t hasta = desde == std::string::npos ? desde : archivo.find(cierra, desde);
+    return hasta == std::string::npos ? std::string() : archivo.substr(desde, hasta + cierra.size() - desde);
+}
+
+// The profile denso is the profile grande with a tenth of its students: every section the
+// transfer reads is the same, byte for byte, and the file is far smaller.
+TEST_F(GeneradorCentro, ElPerfilDensoLeeLoMismoQueElGrandeEnMenosBytes) {
+    const std::string grande = LeerArchivo(s2), denso = LeerArchivo(d2);
+    for (const Tamano& t : kTamanos) {
+        if (std::string(t.ruta) == "/centro/alumnos/alumno") continue;
+        const std::string seccion = TextoSeccion(grande, t.ruta);
+        EXPECT_GT(seccion.size(), 40u) << t.ruta;
+        EXPECT_TRUE(seccion == TextoSeccion(denso, t.ruta)) << t.ruta;
+    }
+    // The root element, with the file's school year.
+    EXPECT_EQ(grande.substr(0, grande.find('\n', grande.find("<centro"))),
+              denso.substr(0, denso.find('\n', denso.find("<centro"))));
+
+    auto doc = Cargar(d2);
+    EXPECT_EQ(doc->Seleccionar("/centro/alumnos/alumno").size(), 2 * 150u);
+    const auto cuentasGrande = ElementosPorSeccion(*Cargar(s2));
+    const auto cuentasDenso = ElementosPorSeccion(*doc);
+    ASSERT_EQ(cuentasGrande.size(), cuentasDenso.size());
+    for (const auto& [seccion, n] : cuentasGrande) {
+        EXPECT_GT(cuentasDenso.at(seccion), 0u) << seccion;
+        EXPECT_LE(cuentasDenso.at(seccion), n) << seccion;
+    }
+    EXPECT_LT(denso.size(), grande.size() / 2);
+    std::string salida;
+    EXPECT_EQ(Ejecutar({"xmllint", "--noout", d2}, &salida), 0) << salida;
 }
 
 // The sample school that ./run carries is the generator's profile "ejemplo": the file in

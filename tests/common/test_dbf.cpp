@@ -161,6 +161,33 @@ TEST_F(Dbf, LasFilasSeGuardanComoLasGuardaElMotorDeNivel7) {
     EXPECT_EQ(c.back(), '\x1A');
 }
 
+// A number field N 18.8 holds a whole number with its eight decimals, right-aligned, and
+// with fewer decimals when it needs the room.
+TEST_F(Dbf, UnNumeroEnteroSeEscribeConSusDecimales) {
+    struct Caso {
+        double horas;
+        const char* bytes;  // the 18 bytes of HORAS
+    };
+    const Caso casos[] = {
+        {0, "        0.00000000"},          {-0.0, "        0.00000000"},      {1, "        1.00000000"},
+        {-3, "       -3.00000000"},         {123456789, "123456789.00000000"}, {-12345678, "-12345678.00000000"},
+        {1234567890, "1234567890.0000000"}, {1e12, "1000000000000.0000"},      {-1e15, " -1000000000000000"},
+        {1e16, " 10000000000000000"},       {2.5, "        2.50000000"},
+    };
+    {
+        TablaDbf t;
+        t.Abrir(ruta);
+        for (const Caso& c : casos) {
+            t.Append();
+            t.SetFloat("HORAS", c.horas);
+            t.Post();
+        }
+    }
+    const std::string c = LeerArchivo(ruta);
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(c.substr(kCabecera + i * kRegistro + 95, 18), casos[i].bytes) << casos[i].horas;
+}
+
 // ---------------------------------------------------------------- values
 
 TEST_F(Dbf, CadaTipoVuelveComoSeEscribio) {

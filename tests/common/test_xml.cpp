@@ -9,6 +9,7 @@
 #include "common/error.h"
 
 #include <gtest/gtest.h>
+#include <libxml/tree.h>
 
 #include <ostream>
 
@@ -322,6 +323,29 @@ TEST(DocumentoXml, UnAtributoQueFaltaSeLeeVacioYUnBlancoSeLeeComoEsta) {
     EXPECT_EQ(NodoXml().Atributo("codigo"), "");
 }
 
+TEST(DocumentoXml, VariosAtributosDeUnaPasadaSonLosDeUnoEnUno) {
+    // Names in any order, one missing, one asked twice, one that only a prefixed attribute
+    // has, a value made of an entity and text, an empty one.
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "c.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE centro [<!ENTITY e \"E\">]>\n"
+                    "<centro xmlns:p=\"urn:x\"><l a=\"1\" p:b=\"no\" c=\" &e;x \" d=\"\" b2=\"2\" "
+                    "p:a=\"no\"/></centro>\n");
+    DocumentoXml doc;
+    ASSERT_TRUE(doc.Cargar(tmp / "c.xml")) << doc.MotivoFallo();
+    const NodoXml l = doc.SeleccionarUno("/centro/l");
+    const char* const nombres[] = {"b2", "c", "falta", "a", "b", "d", "a"};
+    std::string valores[std::size(nombres)] = {"sucio"};
+    l.Atributos(nombres, valores, std::size(nombres));
+    const std::string esperados[] = {"2", " Ex ", "", "1", "", "", "1"};
+    for (size_t k = 0; k < std::size(nombres); ++k) {
+        EXPECT_EQ(valores[k], esperados[k]) << nombres[k];
+        EXPECT_EQ(valores[k], l.Atributo(nombres[k])) << nombres[k];
+    }
+    NodoXml().Atributos(nombres, valores, std::size(nombres));
+    for (const std::string& v : valores) EXPECT_EQ(v, "");
+}
+
 TEST(DocumentoXml, OtraRaizNoDaNadaBajoCentro) {
     DocumentoXml doc;
     ASSERT_TRUE(doc.Cargar(Fixture("otra_raiz.xml")));
@@ -485,6 +509,82 @@ TEST(DocumentoXml, SinBlancosSeGuardaSinLaSangria) {
     EXPECT_EQ(LeerArchivo(tmp / "descartados.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- antes -->\n"
               "<centro a=\" 1 \"><b x=\"2\"/><c>texto</c></centro>\n");
+}
+
+// The root's children as the tree holds them: an element by its name, any other node by
+// its kind; text that is only blanks is left out.
+std::string HijosDeLaRaiz(const DocumentoXml& doc) {
+    std::string r;
+    for (xmlNode* h = doc.Raiz().Nativo()->children; h; h = h->next) {
+        std::string parte;
+        if (h->type == XML_ELEMENT_NODE) parte = reinterpret_cast<const char*>(h->name);
+        else if (h->type == XML_COMMENT_NODE) parte = "#comentario";
+        else if (h->type == XML_ENTITY_REF_NODE) parte = "#entidad";
+        else if (h->type == XML_PI_NODE) parte = "#instruccion";
+        else if (h->type == XML_CDATA_SECTION_NODE) parte = "#cdata";
+        else if (h->type == XML_TEXT_NODE) {
+            const std::string t = reinterpret_cast<const char*>(h->content);
+            if (t.find_first_not_of(" \n") == std::string::npos) continue;
+            parte = "#texto";
+        } else parte = "#otro";
+        r += (r.empty() ? "" : ",") + parte;
+    }
+    return r;
+}
+
+TEST(DocumentoXml, SoloLasSeccionesPedidasQuedanEnElArbol) {
+    // The sections left out hold every kind of content: none of it may reach the tree, in
+    // either mode for blanks; what lies between the sections stays.
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "c.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE centro [<!ENTITY e \"E\">]>\n"
+                    "<centro codigo=\"1\">\n"
+                    "  <alumnos><alumno nia=\"1\">texto &e; <!-- c --><?pi x?><![CDATA[cd]]>"
+                    "<sub><alumno nia=\"2\"/></sub></alumno></alumnos>\n"
+                    "  <docentes><docente documento=\"D1\" nombre=\"&e;\"/></docentes>\n"
+                    "  <!-- entre -->\n"
+                    "  <otros>&e;</otros>\n"
+                    "  <aulas><aula codigo=\"A\"/><alumnos><alumno nia=\"3\"/></alumnos></aulas>\n"
+                    "  <alumnos/>\n"
+                    "</centro>\n");
+    for (DocumentoXml::Blancos b : {DocumentoXml::Blancos::Conservar, DocumentoXml::Blancos::Descartar}) {
+        DocumentoXml doc;
+        ASSERT_TRUE(doc.Cargar(tmp / "c.xml", b, {"docentes", "aulas"})) << doc.MotivoFallo();
+        EXPECT_EQ(doc.Raiz().Atributo("codigo"), "1");
+        EXPECT_EQ(HijosDeLaRaiz(doc), "docentes,#comentario,aulas");
+        EXPECT_EQ(Valores(doc.Seleccionar("/centro/docentes/docente"), "nombre"), std::vector<std::string>{"E"});
+        EXPECT_TRUE(doc.Seleccionar("/centro/alumnos/alumno").empty());
+        // Below a section kept, everything is kept, whatever its name.
+        EXPECT_EQ(Valores(doc.Seleccionar("/centro/aulas/alumnos/alumno"), "nia"), std::vector<std::string>{"3"});
+        EXPECT_EQ(doc.Seleccionar("/centro/aulas/aula").size(), 1u);
+    }
+    DocumentoXml todo;
+    ASSERT_TRUE(todo.Cargar(tmp / "c.xml", DocumentoXml::Blancos::Descartar));
+    EXPECT_EQ(HijosDeLaRaiz(todo), "alumnos,docentes,#comentario,otros,aulas,alumnos");
+}
+
+TEST(DocumentoXml, UnFalloEnUnaSeccionQueNoSeGuardaImpideLaCarga) {
+    // A section left out is still read and checked: its fault fails the load, with its line.
+    struct Caso {
+        const char* seccion;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"<alumnos><alumno nia=\"1\" nia=\"2\"/></alumnos>", "línea 3"},
+        {"<alumnos><alumno nia=\"1\"></alumnos>", "línea 3"},
+        {"<alumnos><alumno nia=\"&desconocida;\"/></alumnos>", "línea 3"},
+        {"<alumnos>\x01</alumnos>", "línea 3"},
+    };
+    CarpetaTemporal tmp;
+    for (const Caso& c : casos) {
+        EscribirArchivo(tmp / "c.xml", std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro>\n  ") +
+                                           c.seccion +
+                                           "\n  <docentes><docente documento=\"D1\"/></docentes>\n</centro>\n");
+        DocumentoXml doc;
+        EXPECT_FALSE(doc.Cargar(tmp / "c.xml", DocumentoXml::Blancos::Descartar, {"docentes"})) << c.seccion;
+        EXPECT_NE(doc.MotivoFallo().find(c.motivo), std::string::npos) << c.seccion << ": " << doc.MotivoFallo();
+        EXPECT_FALSE(doc.Raiz().Valido()) << c.seccion;
+    }
 }
 
 TEST(DocumentoXml, UnArchivoLargoSeLeeEnteroAunqueUnAtributoCruceLosPrimerosBytes) {

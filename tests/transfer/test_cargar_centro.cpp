@@ -7,8 +7,14 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/tablas_prueba.h"
 #include "common/xml.h"
+#include "transfer/cargar_centro.h"
+#include "transfer/centro.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <set>
 
 #include <ostream>
 #include <string>
@@ -113,6 +119,44 @@ TEST(CargaDelCentro, UnDocumentoYaCargadoQueNoEsDeCentroSeRechaza) {
               "El archivo «" + centro + "» no es un archivo de centro de ITACA: su elemento raíz no es «centro».");
     EXPECT_EQ(ArchivosDe(stemp.ruta()), std::vector<std::string>{"SOLUC.DBF"});
     EXPECT_EQ(ArchivosDe(itaca.ruta()), std::vector<std::string>{"centro.xml"});
+}
+
+// The centre file is loaded with the sections the transfers read, and only those: each
+// path of kRutasLeidas finds its element, a section no transfer reads finds nothing.
+TEST(CargaDelCentro, GuardaLasSeccionesQueLeenLasTransferencias) {
+    CarpetaTemporal itaca;
+    const std::string centro = itaca / "centro.xml";
+    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<centro codigo=\"46000001\">\n";
+    xml += "  <alumnos><alumno nia=\"1\"/></alumnos>\n";
+    for (const std::string ruta : centro::kRutasLeidas) {
+        // "/centro/seccion/elemento": <seccion><elemento n="1"/></seccion>
+        const size_t a = ruta.find('/', 1), b = ruta.rfind('/');
+        xml += "  <" + ruta.substr(a + 1, b - a - 1) + "><" + ruta.substr(b + 1) + " n=\"1\"/></" +
+               ruta.substr(a + 1, b - a - 1) + ">\n";
+    }
+    xml += "  <matriculas><matricula alumno=\"1\"/></matriculas>\n</centro>\n";
+    EscribirArchivo(centro, xml);
+
+    DocumentoXml doc;
+    ASSERT_EQ(RechazoDeCentro(doc, centro), std::nullopt);
+    for (const char* ruta : centro::kRutasLeidas) EXPECT_EQ(doc.Seleccionar(ruta).size(), 1u) << ruta;
+    EXPECT_TRUE(doc.Seleccionar("/centro/alumnos/alumno").empty());
+    EXPECT_TRUE(doc.Seleccionar("/centro/matriculas/matricula").empty());
+    EXPECT_EQ(doc.Raiz().Atributo("codigo"), "46000001");
+}
+
+// Every section path that transfer/centro.h names is among those loaded: a path added
+// there without being listed would find nothing in a real file.
+TEST(CargaDelCentro, CadaRutaDeSeccionDelVocabularioSeCarga) {
+    const std::string cabecera = LeerArchivo(Unir(Unir(PH_FUENTES, "transfer"), "centro.h"));
+    ASSERT_FALSE(cabecera.empty());
+    const std::regex ruta(R"re(= "(/centro/[^"]+)")re");
+    std::set<std::string> declaradas, cargadas;
+    for (auto it = std::sregex_iterator(cabecera.begin(), cabecera.end(), ruta); it != std::sregex_iterator(); ++it)
+        declaradas.insert((*it)[1]);
+    for (const char* r : centro::kRutasLeidas) cargadas.insert(r);
+    EXPECT_GE(declaradas.size(), 12u);
+    EXPECT_EQ(declaradas, cargadas);
 }
 
 }  // namespace
