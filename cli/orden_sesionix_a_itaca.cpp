@@ -38,7 +38,7 @@ DialogosOpciones::Respuestas OrdenSesionixAItaca::PrepararRespuestas(const std::
     // Without --plantilla the centre file is read here to choose the template, and the
     // transfer then works on the same document instead of parsing the file again.
     if (!opciones_.plantilla && ExisteArchivo(opciones_.centro) &&
-        centroLeido_.Cargar(opciones_.centro, DocumentoXml::Blancos::Descartar))
+        centroLeido_.Cargar(opciones_.centro, DocumentoXml::Blancos::Descartar, SeccionesLeidas()))
         cargado_ = &centroLeido_;
     DialogosOpciones::Respuestas r;
     r.plantilla = opciones_.plantilla ? opciones_.plantilla : PlantillaPorOmision(cargado_, opciones_.centro, carpeta);

@@ -9,8 +9,6 @@
 
 namespace ph {
 
-namespace {
-
 // The sections the transfers read: the second step of each of their paths.
 const std::vector<std::string>& SeccionesLeidas() {
     static const std::vector<std::string> secciones = [] {
@@ -23,8 +21,6 @@ const std::vector<std::string>& SeccionesLeidas() {
     }();
     return secciones;
 }
-
-}  // namespace
 
 bool EsCentroItaca(const DocumentoXml& doc) {
     const NodoXml raiz = doc.Raiz();

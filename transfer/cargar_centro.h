@@ -20,6 +20,10 @@ struct EntradasCentro {
     std::string siFalta;             // the message when any of them does not exist
 };
 
+// The sections of a centre file that the transfers read (those of centro::kRutasLeidas):
+// a document loaded for a transfer keeps only their tree.
+const std::vector<std::string>& SeccionesLeidas();
+
 // Whether doc is an ITACA centre file: its root element is «centro».
 bool EsCentroItaca(const DocumentoXml& doc);
 
