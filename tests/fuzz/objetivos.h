@@ -7,14 +7,18 @@
 #include "export/lectura_solucion.h"
 #include "import/etapas.h"
 #include "import/importacion.h"
+#include "revision/revision.h"
+#include "revision/salida.h"
 #include "transfer/dialogos.h"
 #include "transfer/dias_horas.h"
+#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 #include "transfer/tablas_trabajo.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace ph::fuzz {
@@ -134,6 +138,41 @@ inline void ProbarCentro(const uint8_t* datos, size_t n, const std::string& carp
     Escribir(estado.filenameXML, datos, n);
     DialogosFijos dialogos;
     (void)ImportarDeItaca(estado, carpeta, dialogos);
+}
+
+// The review reads two files. One input holds both: the centre file, a NUL byte, then the
+// schedule file. No XML file holds a NUL byte, so the split is plain, and the fuzzer learns
+// it from seeds made that way; without one, the same bytes are both files (a centre file
+// carries a timetable of its own). An odd length reviews in Valencian, an even one in
+// Spanish, so that both names of subjects and occupations are read.
+inline constexpr char kSeparadorRevision = '\0';
+
+// Any two files through the whole review and every output it writes: the summary, the HTML
+// page and the three CSV files. It must end in a review or a ph::Error refusing a file.
+// Gives the number of findings (0 also when refused).
+inline size_t ProbarRevision(const uint8_t* datos, size_t n, const std::string& carpeta) {
+    const auto* fin = datos + n;
+    const auto* corte = n ? static_cast<const uint8_t*>(std::memchr(datos, kSeparadorRevision, n)) : nullptr;
+    const std::string centro = carpeta + "/centro.xml", horarios = carpeta + "/horarios.xml";
+    if (corte) {
+        Escribir(centro, datos, static_cast<size_t>(corte - datos));
+        Escribir(horarios, corte + 1, static_cast<size_t>(fin - corte - 1));
+    } else {
+        Escribir(centro, datos, n);
+        Escribir(horarios, datos, n);
+    }
+    try {
+        const revision::Revision r =
+            revision::RevisarArchivos(centro, horarios, n % 2 ? kIdiomaValencia : kIdiomaCastellano);
+        (void)revision::LineasResumen(r);
+        (void)revision::HtmlRevision(r);
+        revision::GuardarCsvHallazgos(r, carpeta + "/hallazgos.csv");
+        revision::GuardarCsvCambios(r, carpeta + "/cambios.csv");
+        revision::GuardarCsvDocentes(r, carpeta + "/docentes.csv");
+        return r.hallazgos.size();
+    } catch (const Error&) {
+    }
+    return 0;
 }
 
 }  // namespace ph::fuzz
