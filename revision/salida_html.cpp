@@ -13,12 +13,13 @@
 #include "revision/salida_comun.h"
 #include "revision/salida_html_horarios.h"
 
-#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace ph::revision {
 
@@ -284,24 +285,32 @@ void Docentes(std::string& h, const Revision& r, const std::map<Clave, std::size
 void Indice(std::string& h, const Revision& r) {
     h += "<section id=\"indice\">\n<h2>" + std::string(textos::kSeccionIndice) + "</h2>\n";
     if (r.horarios.empty()) h += "<p>" + std::string(textos::kSinHorarios) + "</p>\n";
-    // Per template, in the order of the timetables, then per kind.
-    std::vector<std::string> plantillas;
-    for (const Horario& x : r.horarios)
-        if (std::find(plantillas.begin(), plantillas.end(), x.plantilla) == plantillas.end())
-            plantillas.push_back(x.plantilla);
+    // Per template, in the order of the timetables, then per kind: the timetables' places,
+    // gathered in one pass (a schedule may name thousands of templates).
     const std::pair<TipoHorario, std::string_view> tipos[] = {{TipoHorario::Grupo, textos::kGrupos},
                                                               {TipoHorario::Docente, textos::kDocentes},
                                                               {TipoHorario::Aula, textos::kAulas}};
-    for (const std::string& p : plantillas) {
-        h += "<h3>" + Rellenar(textos::kPlantillaDe, {EscaparHtml(p)}) + "</h3>\n";
-        for (const auto& [tipo, titulo] : tipos) {
-            std::string lista;
-            for (std::size_t i = 0; i < r.horarios.size(); ++i)
-                if (r.horarios[i].tipo == tipo && r.horarios[i].plantilla == p)
-                    lista +=
-                        "<li><a href=\"#" + IdHorario(i) + "\">" + EscaparHtml(r.horarios[i].titulo) + "</a></li>\n";
-            if (!lista.empty())
-                h += "<h4>" + std::string(titulo) + "</h4>\n<ul class=\"indice\">\n" + lista + "</ul>\n";
+    std::vector<std::string> plantillas;
+    std::vector<std::array<std::vector<std::size_t>, std::size(tipos)>> dePlantilla;
+    std::unordered_map<std::string, std::size_t> lugar;
+    for (std::size_t i = 0; i < r.horarios.size(); ++i) {
+        const Horario& x = r.horarios[i];
+        const auto [it, nueva] = lugar.try_emplace(x.plantilla, plantillas.size());
+        if (nueva) {
+            plantillas.push_back(x.plantilla);
+            dePlantilla.emplace_back();
+        }
+        for (std::size_t t = 0; t < std::size(tipos); ++t)
+            if (tipos[t].first == x.tipo) dePlantilla[it->second][t].push_back(i);
+    }
+    for (std::size_t p = 0; p < plantillas.size(); ++p) {
+        h += "<h3>" + Rellenar(textos::kPlantillaDe, {EscaparHtml(plantillas[p])}) + "</h3>\n";
+        for (std::size_t t = 0; t < std::size(tipos); ++t) {
+            if (dePlantilla[p][t].empty()) continue;
+            h += "<h4>" + std::string(tipos[t].second) + "</h4>\n<ul class=\"indice\">\n";
+            for (const std::size_t i : dePlantilla[p][t])
+                h += "<li><a href=\"#" + IdHorario(i) + "\">" + EscaparHtml(r.horarios[i].titulo) + "</a></li>\n";
+            h += "</ul>\n";
         }
     }
     h += "</section>\n";

@@ -1,7 +1,7 @@
 // Every input kept from the fuzzers, replayed through the same code: those they once found
-// a fault with, and small inputs that reach deep into the transfer. Each must end
-// normally (an error raised as ph::Error is a normal end). A folder with nothing to
-// replay is a failure: the replay would prove nothing.
+// a fault with, and small inputs that reach deep into the transfer and the review. Each
+// must end normally (an error raised as ph::Error is a normal end). A folder with nothing
+// to replay is a failure: the replay would prove nothing.
 #include "apoyo/apoyo.h"
 #include "fuzz/objetivos.h"
 #include "transfer/tablas_trabajo.h"
@@ -68,4 +68,17 @@ TEST(RegresionesFuzz, ArchivosDeCentro) {
         if (asignaciones > 0 && sesiones > 0) ++hastaElFinal;
     }
     EXPECT_GE(hastaElFinal, 1);
+}
+
+// At least one kept pair is read through to findings, so that the replay reaches the rules
+// and every output.
+TEST(RegresionesFuzz, Revisiones) {
+    int conHallazgos = 0;
+    for (const auto& ruta : Hallazgos("revision")) {
+        SCOPED_TRACE(ruta);
+        prueba::CarpetaTemporal tmp;
+        std::string b = Bytes(ruta);
+        if (fuzz::ProbarRevision(reinterpret_cast<const uint8_t*>(b.data()), b.size(), tmp.ruta()) > 0) ++conHallazgos;
+    }
+    EXPECT_GE(conHallazgos, 1);
 }

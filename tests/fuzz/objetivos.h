@@ -7,14 +7,20 @@
 #include "export/lectura_solucion.h"
 #include "import/etapas.h"
 #include "import/importacion.h"
+#include "revision/revision.h"
+#include "revision/salida.h"
 #include "transfer/dialogos.h"
 #include "transfer/dias_horas.h"
+#include "transfer/idioma.h"
 #include "transfer/plantillas.h"
 #include "transfer/tablas_trabajo.h"
 
+#include <array>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace ph::fuzz {
@@ -134,6 +140,118 @@ inline void ProbarCentro(const uint8_t* datos, size_t n, const std::string& carp
     Escribir(estado.filenameXML, datos, n);
     DialogosFijos dialogos;
     (void)ImportarDeItaca(estado, carpeta, dialogos);
+}
+
+// The review reads two files. One input holds both: the centre file, a NUL byte, then the
+// schedule file. No XML file holds a NUL byte, so the split is plain, and the fuzzer learns
+// it from seeds made that way; without one, the same bytes are both files (a centre file
+// carries a timetable of its own). An odd length reviews in Valencian, an even one in
+// Spanish, so that both names of subjects and occupations are read.
+inline constexpr char kSeparadorRevision = '\0';
+
+namespace detalle {
+
+[[noreturn]] inline void Falla(const char* que) {
+    std::fprintf(stderr, "La revisión no cuadra: %s\n", que);
+    std::abort();
+}
+
+// What holds for any review, whatever the files: the changes add up, per teacher and per
+// group, to the entries read; each timetable has a cell for every session and day; the
+// statistics count within a week.
+inline void ComprobarRevision(const revision::Revision& r) {
+    using revision::CambiosDe;
+    auto cuadra = [&r](const std::vector<CambiosDe>& filas, bool porDocente) {
+        size_t altas = 0, bajas = 0, sinCambio = 0;
+        for (const CambiosDe& f : filas) {
+            if (f.cambios.size() != f.altas + f.bajas) Falla("cambios de una fila");
+            size_t a = 0;
+            for (const size_t i : f.cambios) {
+                if (i >= r.cambios.size()) Falla("índice de cambio");
+                const revision::Cambio& c = r.cambios[i];
+                if ((porDocente ? c.docente : c.grupo) != f.clave) Falla("cambio en la fila de otro");
+                a += c.alta;
+            }
+            if (a != f.altas) Falla("altas de una fila");
+            altas += f.altas;
+            bajas += f.bajas;
+            sinCambio += f.sinCambio;
+        }
+        return std::array<size_t, 3>{altas, bajas, sinCambio};
+    };
+    const auto docentes = cuadra(r.cambiosPorDocente, true);
+    const auto grupos = cuadra(r.cambiosPorGrupo, false);
+    size_t altasGrupo = 0, bajasGrupo = 0;
+    for (const revision::Cambio& c : r.cambios)
+        if (c.tipo == revision::TipoEntrada::Grupo) ++(c.alta ? altasGrupo : bajasGrupo);
+    if (docentes[0] != r.Altas() || docentes[1] != r.Bajas()) Falla("cambios por docente");
+    if (grupos[0] != altasGrupo || grupos[1] != bajasGrupo) Falla("cambios por grupo");
+    // Each entry of the schedule is added or matches one of the centre file's.
+    if (r.Altas() + docentes[2] != r.entradasGrupo + r.entradasOcupacion) Falla("entradas sin cuenta");
+    if (grupos[0] + grupos[2] != r.entradasGrupo) Falla("entradas de grupo sin cuenta");
+
+    for (const revision::Horario& h : r.horarios) {
+        if (h.dias.empty() || h.dias.size() > 7) Falla("días de un horario");
+        if (h.celdas.size() != h.sesiones.size()) Falla("filas de un horario");
+        for (const auto& fila : h.celdas)
+            if (fila.size() != h.dias.size()) Falla("columnas de un horario");
+    }
+    for (const revision::EstadisticaDocente& d : r.docentes) {
+        if (d.sesiones > d.sesionesGrupo + d.sesionesOcupacion || d.sesiones < d.sesionesGrupo ||
+            d.sesiones < d.sesionesOcupacion)
+            Falla("sesiones de un docente");
+        if (d.dias < 1 || d.dias > 7 || d.dias > d.sesiones) Falla("días de un docente");
+    }
+}
+
+// The page's markup is its own: every '<' opens or closes one of the elements it writes, so
+// no value from the files became markup.
+inline void ComprobarHtml(const std::string& html) {
+    static const char* const kElementos[] = {
+        "!DOCTYPE", "html", "head", "meta", "title", "style", "body", "section", "h1", "h2",  "h3",  "h4", "table",
+        "tr",       "th",   "td",   "p",    "a",     "code",  "span", "b",       "br", "wbr", "div", "ul", "li"};
+    for (size_t i = html.find('<'); i != std::string::npos; i = html.find('<', i + 1)) {
+        size_t j = i + 1;
+        if (j < html.size() && html[j] == '/') ++j;
+        const size_t desde = j;
+        while (j < html.size() && (std::isalnum(static_cast<unsigned char>(html[j])) || html[j] == '!')) ++j;
+        const std::string nombre = html.substr(desde, j - desde);
+        bool conocido = false;
+        for (const char* e : kElementos) conocido = conocido || nombre == e;
+        if (!conocido || j >= html.size() || (html[j] != '>' && html[j] != ' ')) Falla("marca ajena en la página");
+    }
+}
+
+}  // namespace detalle
+
+// Any two files through the whole review and every output it writes: the summary, the HTML
+// page and the three CSV files. It must end in a review or a ph::Error refusing a file,
+// and the review must add up (detalle::ComprobarRevision). Gives the number of findings (0
+// also when refused).
+inline size_t ProbarRevision(const uint8_t* datos, size_t n, const std::string& carpeta) {
+    const auto* fin = datos + n;
+    const auto* corte = n ? static_cast<const uint8_t*>(std::memchr(datos, kSeparadorRevision, n)) : nullptr;
+    const std::string centro = carpeta + "/centro.xml", horarios = carpeta + "/horarios.xml";
+    if (corte) {
+        Escribir(centro, datos, static_cast<size_t>(corte - datos));
+        Escribir(horarios, corte + 1, static_cast<size_t>(fin - corte - 1));
+    } else {
+        Escribir(centro, datos, n);
+        Escribir(horarios, datos, n);
+    }
+    try {
+        const revision::Revision r =
+            revision::RevisarArchivos(centro, horarios, n % 2 ? kIdiomaValencia : kIdiomaCastellano);
+        detalle::ComprobarRevision(r);
+        (void)revision::LineasResumen(r);
+        detalle::ComprobarHtml(revision::HtmlRevision(r));
+        revision::GuardarCsvHallazgos(r, carpeta + "/hallazgos.csv");
+        revision::GuardarCsvCambios(r, carpeta + "/cambios.csv");
+        revision::GuardarCsvDocentes(r, carpeta + "/docentes.csv");
+        return r.hallazgos.size();
+    } catch (const Error&) {
+    }
+    return 0;
 }
 
 }  // namespace ph::fuzz

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ph;
@@ -229,6 +230,35 @@ TEST(SalidaRevision, HtmlEnOrdenYSinNadaDeFuera) {
     // Self-contained: no script, nothing fetched.
     for (const char* fuera : {"<script", "src=", "http:", "https:", "@import", "url(", "<link"})
         EXPECT_EQ(h.find(fuera), std::string::npos) << fuera;
+}
+
+// The index lists the templates in the order their timetables first appear, and within
+// each its groups', teachers' and rooms' timetables, each kind in the timetables' order.
+TEST(SalidaRevision, IndicePorPlantillaYTipo) {
+    Revision r;
+    const std::pair<TipoHorario, const char*> horarios[] = {{TipoHorario::Grupo, "P2"},    // horario-1
+                                                            {TipoHorario::Docente, "P1"},  // horario-2
+                                                            {TipoHorario::Aula, "P2"},     // horario-3
+                                                            {TipoHorario::Grupo, "P1"},    // horario-4
+                                                            {TipoHorario::Docente, "P2"},  // horario-5
+                                                            {TipoHorario::Grupo, "P2"}};   // horario-6
+    for (const auto& [tipo, plantilla] : horarios) {
+        Horario x;
+        x.tipo = tipo;
+        x.plantilla = plantilla;
+        x.titulo = "T";
+        r.horarios.push_back(x);
+    }
+    const std::string h = HtmlRevision(r);
+    const size_t desde = h.find("id=\"indice\""), hasta = h.find("</section>", desde);
+    ASSERT_NE(hasta, std::string::npos);
+    const std::string indice = h.substr(desde, hasta - desde);
+    std::vector<std::string> enlaces;
+    for (size_t i = indice.find("href=\"#"); i != std::string::npos; i = indice.find("href=\"#", i + 1))
+        enlaces.push_back(indice.substr(i + 7, indice.find('"', i + 7) - i - 7));
+    EXPECT_EQ(enlaces,
+              (std::vector<std::string>{"horario-1", "horario-6", "horario-5", "horario-3", "horario-4", "horario-2"}));
+    EXPECT_LT(indice.find(">Plantilla P2<"), indice.find(">Plantilla P1<"));
 }
 
 TEST(SalidaRevision, HtmlEscapaCadaTexto) {
