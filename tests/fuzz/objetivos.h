@@ -7,8 +7,12 @@
 #include "export/lectura_solucion.h"
 #include "import/etapas.h"
 #include "import/importacion.h"
+#include "revision/resumen.h"
+#include "revision/revisar.h"
 #include "revision/revision.h"
-#include "revision/salida.h"
+#include "revision/salida_csv.h"
+#include "revision/salida_html.h"
+#include "revision/salida_resumen.h"
 #include "transfer/dialogos.h"
 #include "transfer/dias_horas.h"
 #include "transfer/idioma.h"
@@ -184,10 +188,11 @@ inline void ComprobarRevision(const revision::Revision& r) {
     size_t altasGrupo = 0, bajasGrupo = 0;
     for (const revision::Cambio& c : r.cambios)
         if (c.tipo == revision::TipoEntrada::Grupo) ++(c.alta ? altasGrupo : bajasGrupo);
-    if (docentes[0] != r.Altas() || docentes[1] != r.Bajas()) Falla("cambios por docente");
+    const revision::Resumen resumen = revision::Resumir(r);
+    if (docentes[0] != resumen.altas || docentes[1] != resumen.bajas) Falla("cambios por docente");
     if (grupos[0] != altasGrupo || grupos[1] != bajasGrupo) Falla("cambios por grupo");
     // Each entry of the schedule is added or matches one of the centre file's.
-    if (r.Altas() + docentes[2] != r.entradasGrupo + r.entradasOcupacion) Falla("entradas sin cuenta");
+    if (resumen.altas + docentes[2] != r.entradasGrupo + r.entradasOcupacion) Falla("entradas sin cuenta");
     if (grupos[0] + grupos[2] != r.entradasGrupo) Falla("entradas de grupo sin cuenta");
 
     for (const revision::Horario& h : r.horarios) {
