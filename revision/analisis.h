@@ -35,10 +35,8 @@ struct Analisis {
     std::vector<bool> repetida;
 };
 
-// Findings, template by template: each entry's in file order (its classes in the order of
-// the enumeration), then teachers and rooms in two places at once, then teachers without
-// timetable. conHallazgo[i] tells whether a finding lies on schedule entry i (its own, or
-// one of a slot it takes part in).
+// Findings, in the order of revision/orden.h. conHallazgo[i] tells whether a finding lies
+// on schedule entry i (its own, or one of a slot it takes part in or meets).
 void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
 
 // The changes of the upload and their counts per teacher and per group.

@@ -4,6 +4,7 @@
 
 #include "common/texto.h"
 #include "revision/mensajes.h"
+#include "revision/orden.h"
 
 #include <unordered_set>
 
@@ -120,9 +121,12 @@ void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::v
     conHallazgo.assign(a.horario.size(), false);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
         HallazgosDeEntradas(a, p, hallazgos, conHallazgo);
-        HallazgosDeHuecos(a, p, hallazgos, conHallazgo);
         SinHorario(a, p, hallazgos);
     }
+    // Entries of different templates meet by the clock: every template at once.
+    HallazgosDeHuecos(a, hallazgos, conHallazgo);
+    // Every output lists them in this one order.
+    OrdenarHallazgos(hallazgos);
 }
 
 }  // namespace ph::revision

@@ -17,9 +17,9 @@ std::string DescribirEntrada(const Entrada& e);
 void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
                          std::vector<bool>& conHallazgo);
 
-// docente_en_dos_sitios, then aula_en_dos_sitios, of one template, in the order of the
-// first entry of each teacher's or room's slot.
-void HallazgosDeHuecos(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
-                       std::vector<bool>& conHallazgo);
+// docente_en_dos_sitios, then aula_en_dos_sitios, of every template at once (entries of
+// two templates meet by the clock), in the order of the first entry of each teacher's or
+// room's slot.
+void HallazgosDeHuecos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
 
 }  // namespace ph::revision
