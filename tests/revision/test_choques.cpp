@@ -158,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"docente_en_dos_sitios FP|L|8||||T1||", "docente_en_dos_sitios MATI|L|3||||T1||"},
                   {}},
+        // An entry that does not end after it starts has no time: it meets nothing by the clock.
+        CasoReloj{"hora_al_reves_o_vacia",
+                  {Clase("MATI", "L", "3", "T1", "A1", "MAT"),
+                   Clase("FP", "L", "8", "T1", "A2", "SIS", "10:30", "10:00"),
+                   Clase("FP", "L", "4", "T1", "A2", "SIS", "10:15", "10:15")},
+                  {},
+                  {},
+                  {}},
         // One room for both: one joint class across templates.
         CasoReloj{"clase_conjunta_entre_plantillas",
                   {Clase("MATI", "L", "3", "T1", "A1", "MAT"), Clase("FP", "L", "1", "T1", "A1", "SIS")},

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ph;
 using namespace ph::prueba;
 using namespace ph::revision;
@@ -107,19 +109,38 @@ TEST(OrdenRevision, ElCsv) {
     EXPECT_EQ(filas, kEnOrden);
 }
 
-// The HTML page lists each class's findings in a table of its own, in the same order.
+// The HTML page lists each class's findings in a table of its own under a heading with
+// the class's id: its rows' placing cells, in the same order.
 TEST(OrdenRevision, LaPaginaHtml) {
     const Revision r = Revisar(CentroDePrueba(), Desordenado().doc(), "VALENCIÁ");
-    ASSERT_EQ(r.hallazgos.size(), kEnOrden.size());
     const std::string html = HtmlRevision(r);
-    std::size_t antes = 0;
-    for (const Hallazgo& h : r.hallazgos) {
-        // Every sentence here is unique and holds nothing that the page escapes.
-        const std::size_t aqui = html.find("<td>" + h.detalle + "</td>");
-        ASSERT_NE(aqui, std::string::npos) << h.detalle;
-        EXPECT_GT(aqui, antes) << h.detalle;
-        antes = aqui;
+    const std::size_t inicio = html.find("<section id=\"hallazgos\">");
+    const std::size_t fin = html.find("</section>", inicio);
+    ASSERT_NE(inicio, std::string::npos);
+    std::vector<std::string> filas;
+    std::string clase;
+    const std::string marcaClase = "<h3 id=\"clase-", marcaFila = "<tr><td>";
+    for (std::size_t i = inicio; i < fin;) {
+        const std::size_t h3 = html.find(marcaClase, i), tr = html.find(marcaFila, i);
+        if (std::min(h3, tr) >= fin) break;
+        if (h3 < tr) {
+            const std::size_t desde = h3 + marcaClase.size();
+            clase = html.substr(desde, html.find('"', desde) - desde);
+            i = desde;
+            continue;
+        }
+        // The row's first nine cells place the finding; the tenth is its sentence.
+        std::string fila = clase;
+        std::size_t celda = tr + 4;
+        for (int k = 0; k < 9; ++k) {
+            const std::size_t desde = celda + 4, hasta = html.find("</td>", desde);
+            fila += (k ? "|" : " ") + html.substr(desde, hasta - desde);
+            celda = hasta + 5;
+        }
+        filas.push_back(fila);
+        i = celda;
     }
+    EXPECT_EQ(filas, kEnOrden);
 }
 
 }  // namespace
