@@ -79,6 +79,8 @@ std::vector<Reunion> Reuniones(const Analisis& a, const std::vector<Franja>& fra
     std::vector<Nodo> nodos;
     std::unordered_map<std::uint64_t, std::size_t> reunionDe, nodoDe;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> porDia;  // value and day -> nodes
+    reunionDe.reserve(a.horario.size());
+    nodoDe.reserve(a.horario.size());
     for (std::size_t i = 0; i < a.horario.size(); ++i) {
         if (!cuenta(a.horario[i])) continue;
         const auto [r, nueva] =
@@ -110,18 +112,18 @@ std::vector<Reunion> Reuniones(const Analisis& a, const std::vector<Franja>& fra
         if (lista.size() > 1) Solapes(nodos, lista, vecinos, abiertos);
 
     // Each slot's entries and those of every node that overlaps one of its nodes, each
-    // node taken once.
+    // node taken once; most slots meet none.
     std::vector<std::size_t> tomado(nodos.size(), std::numeric_limits<std::size_t>::max());
     for (std::size_t g = 0; g < reuniones.size(); ++g) {
         Reunion& r = reuniones[g];
-        r.todas = r.delHueco;
         for (const std::size_t u : nodosDe[g])
             for (const std::size_t v : vecinos[u]) {
                 if (tomado[v] == g) continue;
                 tomado[v] = g;
-                r.todas.insert(r.todas.end(), nodos[v].entradas.begin(), nodos[v].entradas.end());
+                if (r.conOtras.empty()) r.conOtras = r.delHueco;
+                r.conOtras.insert(r.conOtras.end(), nodos[v].entradas.begin(), nodos[v].entradas.end());
             }
-        if (r.todas.size() > r.delHueco.size()) std::sort(r.todas.begin(), r.todas.end());
+        if (!r.conOtras.empty()) std::sort(r.conOtras.begin(), r.conOtras.end());
     }
     return reuniones;
 }

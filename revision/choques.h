@@ -37,7 +37,11 @@ std::vector<Franja> Franjas(const Analisis& a);
 // of the slot's entries.
 struct Reunion {
     std::vector<std::size_t> delHueco;  // the slot's own entries, in file order
-    std::vector<std::size_t> todas;     // those and the others that meet one of them, in file order
+    // Those and the entries of other slots that meet one of them, in file order; left
+    // empty when no entry of another slot meets them.
+    std::vector<std::size_t> conOtras;
+    const std::vector<std::size_t>& Todas() const { return conOtras.empty() ? delHueco : conOtras; }
+    bool PorReloj() const { return !conOtras.empty(); }
 };
 
 // The schedule entries for which cuenta(e) holds, grouped by slot and valor[i] (the number

@@ -51,12 +51,12 @@ void DocentesEnDosSitios(const Analisis& a, const std::vector<Franja>& franjas, 
     for (const Reunion& r : Reuniones(a, franjas, a.docente, ConDocente)) {
         // An exact repeat meets what the entry it repeats meets.
         distintas.clear();
-        for (const std::size_t i : r.todas)
+        for (const std::size_t i : r.Todas())
             if (!a.repetida[i]) distintas.push_back(i);
         if (distintas.size() < 2 || ClaseConjunta(a, distintas)) continue;
         // The slot's first entry is never a repeat: what it would repeat comes earlier.
         const Entrada& e = a.horario[r.delHueco.front()];
-        const bool porReloj = r.todas.size() > r.delHueco.size();
+        const bool porReloj = r.PorReloj();
         Hallazgo h;
         h.clase = ClaseHallazgo::DocenteEnDosSitios;
         h.plantilla = e.plantilla;
@@ -72,7 +72,7 @@ void DocentesEnDosSitios(const Analisis& a, const std::vector<Franja>& franjas, 
         }
         h.detalle += ".";
         hallazgos.push_back(std::move(h));
-        for (const std::size_t i : r.todas) conHallazgo[i] = true;
+        for (const std::size_t i : r.Todas()) conHallazgo[i] = true;
     }
 }
 
@@ -85,7 +85,7 @@ void AulasEnDosSitios(const Analisis& a, const std::vector<Franja>& franjas, std
     for (const Reunion& r : Reuniones(a, franjas, a.aula, DeGrupoConAula)) {
         ++k;
         primeras.clear();
-        for (const std::size_t i : r.todas) {
+        for (const std::size_t i : r.Todas()) {
             if (a.horario[i].docente.empty()) continue;
             const std::uint32_t d = a.docente[i];
             if (d >= contado.size()) contado.resize(d + 1, 0);
@@ -102,14 +102,14 @@ void AulasEnDosSitios(const Analisis& a, const std::vector<Franja>& franjas, std
         h.sesion_orden = e.sesion_orden;
         h.aula = e.aula;
         h.detalle = Rellenar(textos::kAulaEnDosSitios, {e.aula, Cuando(e), std::to_string(primeras.size())});
-        if (r.todas.size() == r.delHueco.size()) {
+        if (!r.PorReloj()) {
             // Within the slot: the teachers in the order met.
             for (std::size_t j = 0; j < primeras.size(); ++j)
                 h.detalle += (j ? ", " : "") + CitarDocente(a.catalogo, a.horario[primeras[j]].docente);
         } else {
             // Across slots: every distinct class with a teacher, where and when it is.
             bool primera = true;
-            for (const std::size_t i : r.todas) {
+            for (const std::size_t i : r.Todas()) {
                 const Entrada& x = a.horario[i];
                 if (x.docente.empty() || a.repetida[i]) continue;
                 h.detalle +=
@@ -121,7 +121,7 @@ void AulasEnDosSitios(const Analisis& a, const std::vector<Franja>& franjas, std
         }
         h.detalle += ".";
         hallazgos.push_back(std::move(h));
-        for (const std::size_t i : r.todas) conHallazgo[i] = true;
+        for (const std::size_t i : r.Todas()) conHallazgo[i] = true;
     }
 }
 
