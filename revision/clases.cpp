@@ -135,8 +135,11 @@ const DefClase kClases[] = {
      "docente_en_dos_sitios",
      Gravedad::Aviso,
      "Docente en dos sitios a la vez",
-     {"El docente tiene en la misma sesión dos o más entradas que no son una sola clase conjunta (no "
-      "comparten la misma aula ni la misma materia, o una es una ocupación).",
+     {"El docente tiene a la vez dos o más entradas que no son una sola clase conjunta (no comparten la "
+      "misma aula ni la misma materia, o una es una ocupación). Están a la vez las entradas de la misma "
+      "sesión y, el mismo día, las que se solapan en la hora, aunque sean de plantillas o de sesiones "
+      "distintas. La hora de una entrada es la de su sesión en el archivo de centro, o la suya si la "
+      "plantilla no tiene esa sesión; una clase que acaba cuando otra empieza no se solapa con ella.",
       "Mire el horario del docente en esta revisión. Si es un error, mueva en Sesionix una de las "
       "clases u ocupaciones a otra hora; si es a propósito (un desdoble o una clase compartida), "
       "puede dejarlo."}},
@@ -144,7 +147,8 @@ const DefClase kClases[] = {
      "aula_en_dos_sitios",
      Gravedad::Aviso,
      "Aula con dos docentes a la vez",
-     {"En la misma sesión, el aula tiene clases de grupos con dos o más docentes distintos.",
+     {"A la vez (en la misma sesión o, el mismo día, en horas que se solapan, de cualquier plantilla), el "
+      "aula tiene clases de grupos con dos o más docentes distintos.",
       "Mire el horario del aula en esta revisión. Si no caben a la vez, cambie en Sesionix el aula o "
       "la hora de una de las clases; si es a propósito (dos docentes en la misma clase), puede "
       "dejarlo."}},

@@ -1,45 +1,22 @@
 // Findings on a slot: a teacher in two places at once, and a room that holds the classes
 // of two or more teachers at once. A slot is a template, a day and a session; every entry
-// counts, whatever its template, day or session, and whether or not they are known.
-#include "common/texto.h"
+// counts, whatever its template, day or session, and whether or not they are known. Two
+// entries are at once when they meet (revision/choques.h): in the same slot, or by the
+// clock on the same day across templates and sessions.
 #include "revision/franjas.h"
+
+#include "common/texto.h"
+#include "revision/choques.h"
 #include "revision/mensajes.h"
 #include "revision/nombres.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace ph::revision {
 
 namespace textos = mensajes::revision::hallazgos;
 
 namespace {
-
-// The entries that share a slot and a teacher or a room, in file order.
-struct Coincidencia {
-    std::vector<std::size_t> todas;       // every entry
-    std::vector<std::size_t> distintas;   // the first of each set of exact repeats
-    std::vector<std::uint32_t> docentes;  // distinct non-empty teachers, as met
-};
-
-// Groups the entries by slot and a second value (a teacher's or a room's number); keeps
-// the order of each group's first entry.
-class Agrupacion {
-public:
-    Coincidencia& De(std::uint32_t franja, std::uint32_t valor) {
-        const std::uint64_t clave = (static_cast<std::uint64_t>(franja) << 32) | valor;
-        const auto [it, nuevo] = lugar_.try_emplace(clave, grupos_.size());
-        if (nuevo) grupos_.emplace_back();
-        return grupos_[it->second];
-    }
-    const std::vector<Coincidencia>& Grupos() const { return grupos_; }
-
-private:
-    std::unordered_map<std::uint64_t, std::size_t> lugar_;
-    std::vector<Coincidencia> grupos_;
-};
 
 // One joint class: no occupation among them, and one non-empty room or one subject for all.
 bool ClaseConjunta(const Analisis& a, const std::vector<std::size_t>& entradas) {
@@ -71,81 +48,93 @@ std::string QueHace(const Entrada& e) {
     return Rellenar(textos::kQueHaceGrupo, {e.grupo, e.contenido, e.aula});
 }
 
-void DocentesEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazgos,
+// Where and when an entry is, for an entry that meets by the clock.
+std::string DondeYCuando(const Entrada& e, const Intervalo& f) {
+    if (!f.Tiene()) return Rellenar(textos::kSinHora, {e.plantilla, e.sesion_orden});
+    return Rellenar(textos::kFranja, {e.plantilla, e.sesion_orden, HoraDe(f.desde), HoraDe(f.hasta)});
+}
+
+bool ConDocente(const Entrada& e) { return !e.docente.empty(); }
+bool DeGrupoConAula(const Entrada& e) { return e.tipo == TipoEntrada::Grupo && !e.aula.empty(); }
+
+void DocentesEnDosSitios(const Analisis& a, const std::vector<Intervalo>& intervalos, std::vector<Hallazgo>& hallazgos,
                          std::vector<bool>& conHallazgo) {
-    Agrupacion agrupacion;
-    for (const std::size_t i : a.delHorario[p]) {
-        if (a.horario[i].docente.empty()) continue;
-        Coincidencia& c = agrupacion.De(a.franja[i], a.docente[i]);
-        c.todas.push_back(i);
-        // An exact repeat shares the slot and the teacher of the entry it repeats.
-        if (!a.repetida[i]) c.distintas.push_back(i);
-    }
-    for (const Coincidencia& c : agrupacion.Grupos()) {
-        if (c.distintas.size() < 2 || ClaseConjunta(a, c.distintas)) continue;
-        const Entrada& e = a.horario[c.distintas.front()];
+    std::vector<std::size_t> distintas;
+    for (const Reunion& r : Reuniones(a, intervalos, a.docente, ConDocente)) {
+        // An exact repeat meets what the entry it repeats meets.
+        distintas.clear();
+        for (const std::size_t i : r.Todas())
+            if (!a.repetida[i]) distintas.push_back(i);
+        if (distintas.size() < 2 || ClaseConjunta(a, distintas)) continue;
+        // The slot's first entry is never a repeat: what it would repeat comes earlier.
+        const Entrada& e = a.horario[r.deLaFranja.front()];
+        const bool porReloj = r.PorReloj();
         Hallazgo h = EnFranja(ClaseHallazgo::DocenteEnDosSitios, e);
         h.docente = e.docente;
         h.detalle = Rellenar(textos::kDocenteEnDosSitios,
-                             {CitarDocente(a.catalogo, e.docente), std::to_string(c.distintas.size()), Cuando(e)});
-        for (std::size_t k = 0; k < c.distintas.size(); ++k)
-            h.detalle += (k ? "; " : "") + QueHace(a.horario[c.distintas[k]]);
-        h.detalle += ".";
-        hallazgos.push_back(std::move(h));
-        for (const std::size_t i : c.todas) conHallazgo[i] = true;
-    }
-}
-
-constexpr std::size_t kListaCorta = 16;
-
-void AulasEnDosSitios(const Analisis& a, std::size_t p, std::vector<Hallazgo>& hallazgos,
-                      std::vector<bool>& conHallazgo) {
-    Agrupacion agrupacion;
-    // Each group's teachers counted so far, as group and teacher numbers together.
-    std::unordered_set<std::uint64_t> contados;
-    for (const std::size_t i : a.delHorario[p]) {
-        const Entrada& e = a.horario[i];
-        if (e.tipo != TipoEntrada::Grupo || e.aula.empty()) continue;
-        Coincidencia& c = agrupacion.De(a.franja[i], a.aula[i]);
-        c.todas.push_back(i);
-        if (e.docente.empty()) continue;
-        // A room holds few teachers at once: a short list is searched, a long one indexed.
-        const std::uint32_t d = a.docente[i];
-        const auto g = static_cast<std::uint64_t>(&c - agrupacion.Grupos().data());
-        const bool nuevo = c.docentes.size() < kListaCorta
-                               ? std::find(c.docentes.begin(), c.docentes.end(), d) == c.docentes.end()
-                               : contados.insert((g << 32) | d).second;
-        if (!nuevo) continue;
-        c.docentes.push_back(d);
-        // The list becomes indexed when it grows long: its teachers enter the index.
-        if (c.docentes.size() == kListaCorta)
-            for (const std::uint32_t x : c.docentes) contados.insert((g << 32) | x);
-    }
-    for (const Coincidencia& c : agrupacion.Grupos()) {
-        if (c.docentes.size() < 2) continue;
-        const Entrada& e = a.horario[c.todas.front()];
-        Hallazgo h = EnFranja(ClaseHallazgo::AulaEnDosSitios, e);
-        h.aula = e.aula;
-        h.detalle = Rellenar(textos::kAulaEnDosSitios, {e.aula, Cuando(e), std::to_string(c.docentes.size())});
-        // The teachers in the order met: the first entry of each.
-        std::size_t k = 0;
-        for (const std::size_t i : c.todas) {
-            const Entrada& x = a.horario[i];
-            if (x.docente.empty() || k == c.docentes.size() || a.docente[i] != c.docentes[k]) continue;
-            h.detalle += (k++ ? ", " : "") + CitarDocente(a.catalogo, x.docente);
+                             {CitarDocente(a.catalogo, e.docente), std::to_string(distintas.size()), Cuando(e)});
+        for (std::size_t k = 0; k < distintas.size(); ++k) {
+            const std::size_t i = distintas[k];
+            h.detalle += (k ? "; " : "") + QueHace(a.horario[i]);
+            if (porReloj) h.detalle += DondeYCuando(a.horario[i], intervalos[i]);
         }
         h.detalle += ".";
         hallazgos.push_back(std::move(h));
-        for (const std::size_t i : c.todas) conHallazgo[i] = true;
+        for (const std::size_t i : r.Todas()) conHallazgo[i] = true;
+    }
+}
+
+void AulasEnDosSitios(const Analisis& a, const std::vector<Intervalo>& intervalos, std::vector<Hallazgo>& hallazgos,
+                      std::vector<bool>& conHallazgo) {
+    // Which slot last counted each teacher (by number): each counts once per slot.
+    std::vector<std::size_t> contado;
+    std::vector<std::size_t> primeras;  // the first entry of each teacher, as met
+    std::size_t k = 0;
+    for (const Reunion& r : Reuniones(a, intervalos, a.aula, DeGrupoConAula)) {
+        ++k;
+        primeras.clear();
+        for (const std::size_t i : r.Todas()) {
+            if (a.horario[i].docente.empty()) continue;
+            const std::uint32_t d = a.docente[i];
+            if (d >= contado.size()) contado.resize(d + 1, 0);
+            if (contado[d] == k) continue;
+            contado[d] = k;
+            primeras.push_back(i);
+        }
+        if (primeras.size() < 2) continue;
+        const Entrada& e = a.horario[r.deLaFranja.front()];
+        Hallazgo h = EnFranja(ClaseHallazgo::AulaEnDosSitios, e);
+        h.aula = e.aula;
+        h.detalle = Rellenar(textos::kAulaEnDosSitios, {e.aula, Cuando(e), std::to_string(primeras.size())});
+        if (!r.PorReloj()) {
+            // Within the slot: the teachers in the order met.
+            for (std::size_t j = 0; j < primeras.size(); ++j)
+                h.detalle += (j ? ", " : "") + CitarDocente(a.catalogo, a.horario[primeras[j]].docente);
+        } else {
+            // Across slots: every distinct class with a teacher, where and when it is.
+            bool primera = true;
+            for (const std::size_t i : r.Todas()) {
+                const Entrada& x = a.horario[i];
+                if (x.docente.empty() || a.repetida[i]) continue;
+                h.detalle +=
+                    (primera ? "" : "; ") +
+                    Rellenar(textos::kClaseDeDocente, {CitarDocente(a.catalogo, x.docente), x.grupo, x.contenido}) +
+                    DondeYCuando(x, intervalos[i]);
+                primera = false;
+            }
+        }
+        h.detalle += ".";
+        hallazgos.push_back(std::move(h));
+        for (const std::size_t i : r.Todas()) conHallazgo[i] = true;
     }
 }
 
 }  // namespace
 
-void HallazgosDeFranjas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
-                        std::vector<bool>& conHallazgo) {
-    DocentesEnDosSitios(a, plantilla, hallazgos, conHallazgo);
-    AulasEnDosSitios(a, plantilla, hallazgos, conHallazgo);
+void HallazgosDeFranjas(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo) {
+    const std::vector<Intervalo> intervalos = Intervalos(a);
+    DocentesEnDosSitios(a, intervalos, hallazgos, conHallazgo);
+    AulasEnDosSitios(a, intervalos, hallazgos, conHallazgo);
 }
 
 }  // namespace ph::revision

@@ -8,9 +8,9 @@
 
 namespace ph::revision {
 
-// docente_en_dos_sitios, then aula_en_dos_sitios, of one template, in the order of the
-// first entry of each teacher's or room's slot.
-void HallazgosDeFranjas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
-                        std::vector<bool>& conHallazgo);
+// docente_en_dos_sitios, then aula_en_dos_sitios, of every template at once (entries of
+// two templates meet by the clock, revision/choques.h), in the order of the first entry of
+// each teacher's or room's slot.
+void HallazgosDeFranjas(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
 
 }  // namespace ph::revision

@@ -6,6 +6,7 @@
 #include "revision/franjas.h"
 #include "revision/mensajes.h"
 #include "revision/nombres.h"
+#include "revision/orden.h"
 
 #include <unordered_set>
 
@@ -108,9 +109,12 @@ void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::v
     conHallazgo.assign(a.horario.size(), false);
     for (std::size_t p = 0; p < a.plantillas.size(); ++p) {
         HallazgosDeEntradas(a, p, hallazgos, conHallazgo);
-        HallazgosDeFranjas(a, p, hallazgos, conHallazgo);
         SinHorario(a, p, hallazgos);
     }
+    // Entries of different templates meet by the clock: every template at once.
+    HallazgosDeFranjas(a, hallazgos, conHallazgo);
+    // Every output lists them in this one order.
+    OrdenarHallazgos(hallazgos);
 }
 
 }  // namespace ph::revision

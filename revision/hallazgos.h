@@ -18,10 +18,8 @@ std::string DescribirEntrada(const Entrada& e);
 void HallazgosDeEntradas(const Analisis& a, std::size_t plantilla, std::vector<Hallazgo>& hallazgos,
                          std::vector<bool>& conHallazgo);
 
-// Findings, template by template: each entry's in file order (its classes in the order of
-// the enumeration), then teachers and rooms in two places at once, then teachers without
-// timetable. conHallazgo[i] tells whether a finding lies on schedule entry i (its own, or
-// one of a slot it takes part in).
+// Findings, in the order of revision/orden.h. conHallazgo[i] tells whether a finding lies
+// on schedule entry i (its own, or one of a slot it takes part in or meets).
 void BuscarHallazgos(const Analisis& a, std::vector<Hallazgo>& hallazgos, std::vector<bool>& conHallazgo);
 
 }  // namespace ph::revision

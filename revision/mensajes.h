@@ -98,6 +98,13 @@ inline constexpr std::string_view kQueHaceOcupacion = "la ocupación «{}»";
 inline constexpr std::string_view kQueHaceGrupo = "el grupo «{}» con «{}» en el aula «{}»";
 // The room, the slot, the number of teachers; then the teachers, ", " apart.
 inline constexpr std::string_view kAulaEnDosSitios = "El aula «{}» tiene a la vez {} clases de {} docentes distintos: ";
+// When some of the entries meet the slot's by the clock from another slot, each entry
+// (kQueHace..., or in a room kClaseDeDocente) is followed by its template, its session and
+// the times it meets by, or by kSinHora when it has none; the entries are "; " apart.
+inline constexpr std::string_view kFranja = " (plantilla «{}», sesión «{}», de «{}» a «{}»)";
+inline constexpr std::string_view kSinHora = " (plantilla «{}», sesión «{}», sin hora)";
+// A class in a room: the teacher (kDocente…), the group, the content.
+inline constexpr std::string_view kClaseDeDocente = "{} con el grupo «{}» y «{}»";
 
 }  // namespace hallazgos
 

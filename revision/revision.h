@@ -134,9 +134,9 @@ struct Revision {
     std::size_t entradasGrupo = 0;  // entries in the schedule file
     std::size_t entradasOcupacion = 0;
 
-    // Template by template: each entry's findings in file order (group entries, then
-    // occupation entries; an entry's classes in the order of the enumeration), then the
-    // teachers and the rooms in two places at once, then the teachers without timetable.
+    // By class (the enumeration's order), template, day (L to D, then others), session by
+    // value, docente and aula; ties in the file order of their entries (group entries,
+    // then occupation entries). Every output keeps this order (revision/orden.h).
     std::vector<Hallazgo> hallazgos;
     // Template by template: altas in the schedule's order, then bajas in the centre file's.
     std::vector<Cambio> cambios;

@@ -14,30 +14,29 @@ namespace {
 
 TEST(HallazgosRevision, CadaClaseConLosValoresQueLaSituan) {
     const Revision r = RevisionDePrueba();
+    // By class, then template, day, session, teacher and room; ties in file order.
     const std::vector<std::string> esperados = {
-        // Template P1, each entry in file order, its classes in their order.
-        "entrada_repetida P1|L|01|1A|1ESO|MAT|111A|A1|",          // g2: g1 again, stripped, "01" = "1"
+        "plantilla_desconocida PX|L|1|1A|1ESO|MAT|111A|A1|",      // g3: no session finding
         "dia_no_valido P1|Z|1|1B|1ESO|MAT|222B|A2|",              // g4: no session finding
         "sesion_fuera_de_plantilla P1|L|7|1A|1ESO|MAT|111A|A1|",  // g5
         "docente_vacio P1|M|4|1B|1ESO|ING|||",                    // g6: and its other finding stands
-        "aula_vacia P1|M|4|1B|1ESO|ING|||",                       // g6
+        "docente_desconocido P1|M|3||||999Z||GUA",                // o2
         "grupo_desconocido P1|M|1|9Z|1ESO|MAT|333C|LAB|",         // g7: no course finding
         "curso_no_es_del_grupo P1|M|5|1A|2ESO|MAT|333C|A2|",      // g8
         "contenido_desconocido P1|L|2|1B|1ESO|FIS|333C|A2|",      // g9
         "aula_desconocida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g10
         "aula_desconocida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g11: the repeat keeps its own
-        "entrada_repetida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g11: idioma missing reads as empty
-        "horas_distintas P1|M|1|1A|1ESO|VAL|222B|A1|",            // g12
-        "docente_desconocido P1|M|3||||999Z||GUA",                // o2
         "ocupacion_desconocida P1|L|4||||333C||BIB",              // o3
-        // Slots: teachers, then rooms, in the order of their first entry.
-        "docente_en_dos_sitios P1|L|2||||333C||",  // g9 and o1
-        "docente_en_dos_sitios P1|M|3||||111A||",  // g15 and g16 ("03")
-        "aula_en_dos_sitios P1|M|2|||||LAB|",      // g13 and g14
+        "entrada_repetida P1|L|01|1A|1ESO|MAT|111A|A1|",          // g2: g1 again, stripped, "01" = "1"
+        "entrada_repetida P1|L|3|1A|1ESO|VAL|222B|A9|",           // g11: idioma missing reads as empty
+        "aula_vacia P1|M|4|1B|1ESO|ING|||",                       // g6
+        "horas_distintas P1|M|1|1A|1ESO|VAL|222B|A1|",            // g12
+        "docente_en_dos_sitios P1|L|2||||333C||",                 // g9 and o1
+        "docente_en_dos_sitios P1|M|3||||111A||",                 // g15 and g16 ("03")
+        "aula_en_dos_sitios P1|M|2|||||LAB|",                     // g13 and g14
         // Teachers of P1 in the centre file's timetable without any P1 entry, known or not.
-        "docente_sin_horario P1||||||444D||", "docente_sin_horario P1||||||888Y||",
-        // Template PX: its only entry.
-        "plantilla_desconocida PX|L|1|1A|1ESO|MAT|111A|A1|",  // g3: no session finding
+        "docente_sin_horario P1||||||444D||",
+        "docente_sin_horario P1||||||888Y||",
     };
     EXPECT_EQ(Lineas(r.hallazgos), esperados);
     EXPECT_EQ(Resumir(r).errores, 13u);
@@ -63,17 +62,17 @@ TEST(HallazgosRevision, FrasesEnCastellanoQueNombranElProblema) {
     EXPECT_EQ(r.hallazgos[1].detalle,
               "La entrada del grupo «1B» con el contenido «MAT», día «Z», sesión «1»: el día «Z» no es ninguno de "
               "L, M, X, J, V, S y D.");
-    EXPECT_EQ(r.hallazgos[11].detalle,
+    EXPECT_EQ(r.hallazgos[14].detalle,
               "La entrada del grupo «1A» con el contenido «VAL», día «M», sesión «1»: va de «09:00» a «09:55», y la "
               "sesión de la plantilla de «08:00» a «08:55».");
     EXPECT_EQ(
-        r.hallazgos[14].detalle,
+        r.hallazgos[15].detalle,
         "El docente «333C» (Martí Vidal, Rosa) tiene 2 entradas distintas a la vez (plantilla «P1», día «L», "
         "sesión «2») que no son una clase conjunta: el grupo «1B» con «FIS» en el aula «A2»; la ocupación «GUA».");
-    EXPECT_EQ(r.hallazgos[16].detalle,
+    EXPECT_EQ(r.hallazgos[17].detalle,
               "El aula «LAB» tiene a la vez (plantilla «P1», día «M», sesión «2») clases de 2 docentes distintos: "
               "«111A» (García López, Ana), «333C» (Martí Vidal, Rosa).");
-    EXPECT_EQ(r.hallazgos[18].detalle,
+    EXPECT_EQ(r.hallazgos[19].detalle,
               "El docente «888Y» tiene horario de la plantilla «P1» en el archivo de centro y ninguna entrada de esa "
               "plantilla en el archivo de horarios.");
     for (const Hallazgo& h : r.hallazgos) EXPECT_FALSE(h.detalle.empty()) << Linea(h);

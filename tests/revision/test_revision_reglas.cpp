@@ -31,6 +31,14 @@ std::string O(const std::string& dia, const std::string& orden, const std::strin
            "'";
 }
 
+// The entry at other times than the first session's (they count where the centre file has
+// no session for it).
+std::string AOtraHora(std::string entrada, const std::string& desde, const std::string& hasta) {
+    const std::string de = "hora_desde='08:00' hora_hasta='08:55'";
+    entrada.replace(entrada.find(de), de.size(), "hora_desde='" + desde + "' hora_hasta='" + hasta + "'");
+    return entrada;
+}
+
 std::vector<std::string> DeClase(const Revision& r, ClaseHallazgo c) {
     std::vector<std::string> v;
     for (const Hallazgo& h : r.hallazgos)
@@ -99,12 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "001", "1B", "ING", "111A", "A2")},
                   {},
                   {kDosSitios}},
+        // "1a" is no session of P1: the entry keeps its own times, later than session 1's.
         CasoHueco{"orden_como_texto",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1a", "1B", "ING", "111A", "A2")},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"),
+                   AOtraHora(G("L", "1a", "1B", "ING", "111A", "A2"), "13:05", "14:00")},
                   {},
                   {}},
+        // Another template's session 1 is another slot; at other times, it does not meet.
         CasoHueco{"otra_plantilla",
-                  {G("L", "1", "1A", "MAT", "111A", "A1"), G("L", "1", "1B", "ING", "111A", "A2", "PX")},
+                  {G("L", "1", "1A", "MAT", "111A", "A1"),
+                   AOtraHora(G("L", "1", "1B", "ING", "111A", "A2", "PX"), "15:00", "15:55")},
                   {},
                   {}},
         CasoHueco{"otro_dia", {G("L", "1", "1A", "MAT", "111A", "A1"), G("M", "1", "1B", "ING", "111A", "A2")}, {}, {}},
@@ -165,8 +177,8 @@ TEST(ReglasRevision, QuitaHastaU0020EnLosExtremos) {
     EXPECT_EQ(Lineas(r.hallazgos), (std::vector<std::string>{
                                        "docente_desconocido P1|M|1|1A|1ESO|MAT|111A\xC2\xA0|A1|",
                                        "docente_sin_horario P1||||||222B||",
-                                       "docente_sin_horario P1||||||444D||",
                                        "docente_sin_horario P1||||||333C||",
+                                       "docente_sin_horario P1||||||444D||",
                                        "docente_sin_horario P1||||||888Y||",
                                    }));
 }
@@ -189,7 +201,7 @@ TEST(ReglasRevision, PrecedenciaEntreClases) {
     std::vector<std::string> v;
     for (const Hallazgo& x : r.hallazgos)
         if (x.clase != ClaseHallazgo::DocenteSinHorario) v.push_back(Linea(x));
-    // PX is named first, and so reviewed first.
+    // By class first, whatever the template.
     EXPECT_EQ(v, (std::vector<std::string>{
                      "plantilla_desconocida PX|L|9|1A|1ESO|MAT|111A|A1|",
                      "dia_no_valido P1|l|9|1A|1ESO|MAT|111A|A1|",
@@ -208,8 +220,9 @@ TEST(ReglasRevision, OrdenDeSesionPorValorSoloConCifras) {
     }));
     const Revision r = Revisar(CentroDePrueba(), h.doc(), "VALENCIÁ");
     EXPECT_EQ(DeClase(r, ClaseHallazgo::SesionFueraDePlantilla),
-              (std::vector<std::string>{"sesion_fuera_de_plantilla P1|L|3.0|1A|1ESO|MAT|222B|A1|",
-                                        "sesion_fuera_de_plantilla P1|L|+3|1B|1ESO|MAT|222B|A2|"}));
+              // Texts that are not digits sort as text: '+' before '3'.
+              (std::vector<std::string>{"sesion_fuera_de_plantilla P1|L|+3|1B|1ESO|MAT|222B|A2|",
+                                        "sesion_fuera_de_plantilla P1|L|3.0|1A|1ESO|MAT|222B|A1|"}));
 }
 
 // An exact repeat is equal in every attribute of its kind; a missing attribute reads as
