@@ -18,6 +18,7 @@
 #include "common/escritura_atomica.h"
 #include "common/mensajes.h"
 #include "common/texto.h"
+#include "common/xml_atributos.h"
 #include "common/xml_codificaciones.h"
 
 #include <libxml/parser.h>
@@ -194,11 +195,11 @@ Declaracion LeerDeclaracion(const std::string& datos) {
 
 // ---------------------------------------------------------------- errors
 
-struct Seleccion;
+struct Construccion;
 
 struct RecogidaErrores {
-    std::string primero;             // first error that stopped the parse or counts against it
-    Seleccion* seleccion = nullptr;  // the sections kept, when not all
+    std::string primero;                   // first error that stopped the parse or counts against it
+    Construccion* construccion = nullptr;  // how the tree is built, when not as libxml2 builds it
 };
 
 // What is wrong, in Spanish, for the parser's errors a damaged or foreign file gives;
@@ -396,15 +397,19 @@ std::vector<NodoXml> Buscar(xmlDoc* doc, const std::string& ruta, size_t limite)
     return r;
 }
 
-// ---------------------------------------------------------------- sections kept
+// ---------------------------------------------------------------- building the tree
 
-// Loading only some sections: the tree builder's callbacks are wrapped so that, below the
-// root, an element whose name is not listed gets no node, and nothing inside it (elements,
-// text, references, comments, instructions) reaches the tree. The parser still reads every
-// byte of it and checks it as before: a fault there fails the load just the same.
-struct Seleccion {
-    const std::vector<std::string>* nombres;
-    long saltando = 0;  // depth inside a section left out (0: not in one)
+// Loading only some sections, or for a reader: the tree builder's callbacks are wrapped.
+// With sections, below the root an element whose name is not listed gets no node, and
+// nothing inside it (elements, text, references, comments, instructions) reaches the tree.
+// The parser still reads every byte of it and checks it as before: a fault there fails the
+// load just the same. For a reader, the attributes of an element go to the document's
+// arena (see common/xml_atributos.h) instead of libxml2's attribute nodes, whenever they
+// can; the element itself is built by libxml2 as ever.
+struct Construccion {
+    const std::vector<std::string>* nombres = nullptr;  // the sections kept; nullptr: all
+    xml::ArenaAtributos* arena = nullptr;               // where attributes go; nullptr: libxml2's nodes
+    long saltando = 0;                                  // depth inside a section left out (0: not in one)
     startElementNsSAX2Func inicio;
     endElementNsSAX2Func fin;
     charactersSAXFunc texto, blancos;
@@ -413,11 +418,12 @@ struct Seleccion {
     processingInstructionSAXFunc instruccion;
     referenceSAXFunc referencia;
 
-    static Seleccion& De(void* datos) {
+    static Construccion& De(void* datos) {
         auto* ctxt = static_cast<xmlParserCtxtPtr>(datos);
-        return *static_cast<RecogidaErrores*>(ctxt->_private)->seleccion;
+        return *static_cast<RecogidaErrores*>(ctxt->_private)->construccion;
     }
     bool Conservada(const xmlChar* nombre, const xmlChar* prefijo) const {
+        if (!nombres) return true;
         if (prefijo) return false;
         for (const std::string& n : *nombres)
             if (std::strcmp(n.c_str(), C(nombre)) == 0) return true;
@@ -426,17 +432,35 @@ struct Seleccion {
 
     static void Inicio(void* datos, const xmlChar* local, const xmlChar* prefijo, const xmlChar* uri, int nEspacios,
                        const xmlChar** espacios, int nAtributos, int nPorOmision, const xmlChar** atributos) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         auto* ctxt = static_cast<xmlParserCtxtPtr>(datos);
         // A child of the root begins a section: it is kept or left out with all it holds.
         if (s.saltando > 0 || (ctxt->nodeNr == 1 && !s.Conservada(local, prefijo))) {
             ++s.saltando;
             return;
         }
-        if (s.inicio) s.inicio(datos, local, prefijo, uri, nEspacios, espacios, nAtributos, nPorOmision, atributos);
+        if (!s.inicio) return;
+        if (!s.arena || nAtributos == 0 || nEspacios != 0 || nPorOmision != 0 ||
+            !xml::CabenCompactos(atributos, nAtributos)) {
+            s.inicio(datos, local, prefijo, uri, nEspacios, espacios, nAtributos, nPorOmision, atributos);
+            return;
+        }
+        s.inicio(datos, local, prefijo, uri, 0, nullptr, 0, 0, nullptr);
+        xmlNode* n = ctxt->node;  // the element just built, now the current one
+        if (!n || n->name != local || n->properties || n->_private) {
+            // Not the element (the builder ran out of memory and stopped the parse).
+            xmlStopParser(ctxt);
+            return;
+        }
+        const xml::ParCompacto* pares = s.arena->Guardar(atributos, nAtributos);
+        if (!pares) {
+            xmlStopParser(ctxt);
+            return;
+        }
+        n->_private = const_cast<xml::ParCompacto*>(pares);
     }
     static void Fin(void* datos, const xmlChar* local, const xmlChar* prefijo, const xmlChar* uri) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando > 0) {
             --s.saltando;
             return;
@@ -444,33 +468,34 @@ struct Seleccion {
         if (s.fin) s.fin(datos, local, prefijo, uri);
     }
     static void Texto(void* datos, const xmlChar* t, int n) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando == 0 && s.texto) s.texto(datos, t, n);
     }
     static void Blancos(void* datos, const xmlChar* t, int n) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando == 0 && s.blancos) s.blancos(datos, t, n);
     }
     static void Cdata(void* datos, const xmlChar* t, int n) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando == 0 && s.cdata) s.cdata(datos, t, n);
     }
     static void Comentario(void* datos, const xmlChar* t) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando == 0 && s.comentario) s.comentario(datos, t);
     }
     static void Instruccion(void* datos, const xmlChar* destino, const xmlChar* t) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando == 0 && s.instruccion) s.instruccion(datos, destino, t);
     }
     static void Referencia(void* datos, const xmlChar* nombre) {
-        Seleccion& s = De(datos);
+        Construccion& s = De(datos);
         if (s.saltando == 0 && s.referencia) s.referencia(datos, nombre);
     }
 
     // Puts the wrappers in place of the tree builder's callbacks of the context.
-    Seleccion(const std::vector<std::string>& conservadas, xmlSAXHandler* sax)
-        : nombres(&conservadas),
+    Construccion(const std::vector<std::string>* conservadas, xml::ArenaAtributos* arenaAtributos, xmlSAXHandler* sax)
+        : nombres(conservadas),
+          arena(arenaAtributos),
           inicio(sax->startElementNs),
           fin(sax->endElementNs),
           texto(sax->characters),
@@ -489,6 +514,24 @@ struct Seleccion {
         sax->reference = Referencia;
     }
 };
+
+// Gives an element whose attributes are compact libxml2's own attribute nodes, in the same
+// order and with the same values, so that it can be edited or saved as any other.
+void Materializar(xmlNode* n) {
+    const xml::ParCompacto* p = xml::Compactos(n);
+    if (!p) return;
+    n->_private = nullptr;
+    for (; p->nombre; ++p)
+        if (!xmlNewProp(n, p->nombre, X(p->valor)))
+            throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlSinMemoriaAtributo, {C(p->nombre)}));
+}
+
+// Materializar on n and every element below it.
+void MaterializarArbol(xmlNode* n) {
+    if (n->type != XML_ELEMENT_NODE) return;
+    Materializar(n);
+    for (xmlNode* h = n->children; h; h = h->next) MaterializarArbol(h);
+}
 
 // ---------------------------------------------------------------- reading
 
@@ -571,6 +614,12 @@ int EscribirEn(void* salida, const char* datos, int cuantos) {
 
 std::string NodoXml::Atributo(const char* nombre) const {
     if (!n_) return {};
+    if (const xml::ParCompacto* p = xml::Compactos(n_)) {
+        for (; p->nombre; ++p)
+            if (p->nombre[0] == static_cast<xmlChar>(nombre[0]) && std::strcmp(C(p->nombre), nombre) == 0)
+                return std::string(p->valor, p->largo);
+        return {};
+    }
     for (xmlAttr* a = n_->properties; a; a = a->next) {
         // The first letter tells most names apart without a call.
         if (a->name[0] != static_cast<xmlChar>(nombre[0]) || (a->ns && a->ns->prefix) ||
@@ -598,22 +647,31 @@ void NodoXml::Atributos(const char* const* nombres, std::string* valores, size_t
     if (!n_) return;
     size_t faltan = n;
     std::uint64_t hallados = 0;
+    // Gives an attribute's value to every asked name, not yet found, that is its name.
+    auto Dar = [&](const xmlChar* nombre, auto&& poner) {
+        for (size_t k = 0; k < n; ++k)
+            if (!(hallados >> k & 1) && nombre[0] == static_cast<xmlChar>(nombres[k][0]) &&
+                std::strcmp(C(nombre), nombres[k]) == 0) {
+                hallados |= std::uint64_t(1) << k;
+                --faltan;
+                poner(valores[k]);
+            }
+    };
+    for (const xml::ParCompacto* p = xml::Compactos(n_); p && p->nombre && faltan > 0; ++p)
+        Dar(p->nombre, [p](std::string& v) { v.assign(p->valor, p->largo); });
     for (xmlAttr* a = n_->properties; a && faltan > 0; a = a->next) {
         if (a->ns && a->ns->prefix) continue;
-        for (size_t k = 0; k < n; ++k) {
-            if ((hallados >> k & 1) || a->name[0] != static_cast<xmlChar>(nombres[k][0]) ||
-                std::strcmp(C(a->name), nombres[k]) != 0)
-                continue;
-            hallados |= std::uint64_t(1) << k;
-            --faltan;
+        Dar(a->name, [a](std::string& v) {
             for (xmlNode* h = a->children; h; h = h->next)
-                if (h->type == XML_TEXT_NODE && h->content) valores[k] += C(h->content);
-        }
+                if (h->type == XML_TEXT_NODE && h->content) v += C(h->content);
+        });
     }
 }
 
 bool NodoXml::TieneAtributo(const char* nombre) const {
     if (!n_) return false;
+    for (const xml::ParCompacto* p = xml::Compactos(n_); p && p->nombre; ++p)
+        if (std::strcmp(C(p->nombre), nombre) == 0) return true;
     for (xmlAttr* a = n_->properties; a; a = a->next)
         if (!(a->ns && a->ns->prefix) && std::strcmp(C(a->name), nombre) == 0) return true;
     return false;
@@ -623,6 +681,7 @@ std::string NodoXml::Nombre() const { return n_ && n_->name ? C(n_->name) : ""; 
 
 void NodoXml::PonerAtributo(const char* nombre, const std::string& valor) {
     if (!n_) return;
+    Materializar(n_);
     const std::string arreglado = EsTextoXmlValido(valor) ? std::string() : TextoXmlValido(valor);
     const std::string& texto = arreglado.empty() ? valor : arreglado;
     // An attribute already there keeps its place and takes the new value: xmlSetProp stores
@@ -671,6 +730,8 @@ struct DocumentoXml::Impl {
     // Elements created and not yet placed hang here, so that none is lost when the
     // document goes.
     xmlNode* sueltos = nullptr;
+    // The attributes of a tree loaded for a reader; it goes with the tree.
+    std::unique_ptr<xml::ArenaAtributos> arena;
     std::string motivo;
 
     void Vaciar() {
@@ -678,6 +739,8 @@ struct DocumentoXml::Impl {
         sueltos = nullptr;
         if (doc) SoltarDocumento(doc);
         doc = nullptr;
+        if (arena && conservarArboles.load(std::memory_order_relaxed)) Conservar(arena.release());
+        arena.reset();
     }
     xmlDoc* Documento() {
         if (!doc) {
@@ -742,8 +805,11 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos, const std::v
     ctxt->sax->serror = RecogerError;  // errors come back here, never to stderr
     ctxt->sax->warning = nullptr;
     ctxt->sax->error = nullptr;
-    std::optional<Seleccion> seleccion;
-    if (!secciones.empty()) errores.seleccion = &seleccion.emplace(secciones, ctxt->sax);
+    // A tree for a reader keeps its attributes compact.
+    auto arena = blancos == Blancos::Descartar ? std::make_unique<xml::ArenaAtributos>() : nullptr;
+    std::optional<Construccion> construccion;
+    if (!secciones.empty() || arena)
+        errores.construccion = &construccion.emplace(secciones.empty() ? nullptr : &secciones, arena.get(), ctxt->sax);
 
     const int opciones = XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_COMPACT |
                          XML_PARSE_BIG_LINES | XML_PARSE_NOXINCNODE |
@@ -777,6 +843,7 @@ bool DocumentoXml::Cargar(const std::string& ruta, Blancos blancos, const std::v
         doc->encoding = nullptr;
     }
     d->doc = doc;
+    d->arena = std::move(arena);
     return true;
 }
 
@@ -825,6 +892,8 @@ void DocumentoXml::ConservarArbolesHastaSalir() { conservarArboles.store(true); 
 void DocumentoXml::Guardar(const std::string& ruta) const {
     if (!d->doc || !xmlDocGetRootElement(d->doc))
         throw Error(TipoError::Interno, Rellenar(mensajes::comun::kXmlGuardarSinRaiz, {ruta}));
+    if (d->arena && !d->arena->Vacia())
+        for (xmlNode* n = d->doc->children; n; n = n->next) MaterializarArbol(n);
     EscrituraAtomica salida(ruta);
     SilencioLibxml silencio;
     const std::string codificacion = d->doc->encoding ? C(d->doc->encoding) : "UTF-8";

@@ -31,6 +31,8 @@ public:
     // that XML 1.0 cannot hold (control characters other than tab, CR, LF) become "?".
     void PonerAtributo(const char* nombre, const std::string& valor);
     void AnadirHijo(NodoXml hijo);  // the child becomes the last child
+    // libxml2's own node. In a tree loaded for a reader (Blancos::Descartar) its attributes
+    // are not in its properties list: read them through this class.
     xmlNode* Nativo() const { return n_; }
 
 private:
@@ -49,7 +51,9 @@ public:
     // MotivoFallo() says why, in Spanish. Blancos::Descartar leaves out of the tree the
     // text between elements that is only blanks (indentation), for a reader that looks
     // only at elements and attributes and never saves the root it loaded: a smaller tree,
-    // sooner built. Saving such a tree loses that indentation.
+    // sooner built, whose attributes are kept compact, apart from libxml2's nodes (an
+    // element given an attribute, and the whole tree when saved, takes them back). Saving
+    // such a tree loses that indentation.
     // With secciones, the tree holds only the root's children of those names (with all
     // below them): the other sections are read and checked as ever, so a fault in them
     // still fails the load, but they take no room, for a reader that looks at nothing else.

@@ -612,6 +612,76 @@ TEST(DocumentoXml, UnArchivoLargoSeLeeEnteroAunqueUnAtributoCruceLosPrimerosByte
     }
 }
 
+TEST(DocumentoXml, ElArbolParaLeerDaLosMismosAtributosYSeEditaYGuardaIgual) {
+    // A tree loaded for a reader keeps its attributes apart from libxml2's nodes whenever it
+    // can: every kind of value must read, edit and save as in the ordinary tree, and those
+    // it cannot keep apart (references to the file's entities, "&amp;", prefixes, namespace
+    // declarations) must come through as well.
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "c.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<!DOCTYPE centro [<!ENTITY e \"E\"><!ATTLIST x def CDATA \"por omisión\">]>\n"
+                    "<centro codigo=\"46001\" denominacion=\"IES L'Alcúdia\">"
+                    "<l n=\"1\" a=\"Àngel Núñez\" b=\"\" c=\" dos  blancos \" d=\"tab\tsalto\nfin\"/>"
+                    "<l n=\"2\" a=\"x&#10;y&#x20AC;\" b=\"&lt;&gt;&quot;&apos;\"/>"
+                    "<l n=\"3\" a=\"Física &amp; Química\" b=\"&e;&e;\"/>"
+                    "<l xmlns:p=\"urn:p\" n=\"4\" p:a=\"no\" a=\"sí\"/>"
+                    "<x n=\"5\"/><vacio/></centro>");
+    struct Esperado {
+        const char* n;
+        const char* atributo;
+        const char* valor;
+    };
+    const Esperado esperados[] = {
+        {"1", "a", "Àngel Núñez"}, {"1", "b", ""},      {"1", "c", " dos  blancos "},   {"1", "d", "tab salto fin"},
+        {"2", "a", "x\ny€"},       {"2", "b", "<>\"'"}, {"3", "a", "Física & Química"}, {"3", "b", "EE"},
+        {"4", "a", "sí"},          {"5", "n", "5"},
+    };
+    DocumentoXml conservado, lectura;
+    ASSERT_TRUE(conservado.Cargar(tmp / "c.xml")) << conservado.MotivoFallo();
+    ASSERT_TRUE(lectura.Cargar(tmp / "c.xml", DocumentoXml::Blancos::Descartar)) << lectura.MotivoFallo();
+    for (const DocumentoXml* doc : {&conservado, &lectura}) {
+        const std::string modo = doc == &lectura ? "para leer" : "corriente";
+        EXPECT_EQ(doc->Raiz().Atributo("denominacion"), "IES L'Alcúdia") << modo;
+        std::vector<NodoXml> elementos = doc->Seleccionar("/centro/l");
+        for (NodoXml x : doc->Seleccionar("/centro/x")) elementos.push_back(x);
+        ASSERT_EQ(elementos.size(), 5u) << modo;
+        for (const Esperado& e : esperados) {
+            const NodoXml& l = elementos.at(size_t(std::stoi(e.n)) - 1);
+            ASSERT_EQ(l.Atributo("n"), e.n) << modo;
+            EXPECT_EQ(l.Atributo(e.atributo), e.valor) << modo << ", n=" << e.n << ", " << e.atributo;
+            EXPECT_TRUE(l.TieneAtributo(e.atributo)) << modo << ", n=" << e.n << ", " << e.atributo;
+            const char* const nombres[] = {"falta", e.atributo, "n"};
+            std::string valores[3];
+            l.Atributos(nombres, valores, 3);
+            EXPECT_EQ(valores[0], "") << modo;
+            EXPECT_EQ(valores[1], e.valor) << modo << ", n=" << e.n << ", " << e.atributo;
+            EXPECT_EQ(valores[2], e.n) << modo;
+        }
+        EXPECT_FALSE(elementos[0].TieneAtributo("falta")) << modo;
+        // Defaults from the file's DTD are not applied (no attribute is made up).
+        EXPECT_FALSE(elementos[4].TieneAtributo("def")) << modo;
+        EXPECT_FALSE(doc->SeleccionarUno("/centro/vacio").TieneAtributo("n")) << modo;
+    }
+
+    // Edited and saved, both trees give the same bytes: the attributes keep their order, a
+    // value set takes its place, a new one goes last, and every value is escaped as before.
+    for (DocumentoXml* doc : {&conservado, &lectura}) {
+        NodoXml l1 = doc->SeleccionarUno("/centro/l");
+        l1.PonerAtributo("b", "nuevo");
+        l1.PonerAtributo("z", "último");
+        doc->Guardar(tmp / (doc == &lectura ? "lectura.xml" : "conservado.xml"));
+    }
+    const std::string guardado = LeerArchivo(tmp / "conservado.xml");
+    EXPECT_EQ(LeerArchivo(tmp / "lectura.xml"), guardado);
+    EXPECT_NE(guardado.find("<l n=\"1\" a=\"Àngel Núñez\" b=\"nuevo\" c=\" dos  blancos \" d=\"tab salto fin\" "
+                            "z=\"último\"/>"),
+              std::string::npos)
+        << guardado;
+    EXPECT_NE(guardado.find("<l n=\"2\" a=\"x&#10;y€\" b=\"&lt;&gt;&quot;'\"/>"), std::string::npos) << guardado;
+    ComprobarXmlBienFormado(tmp / "lectura.xml");
+}
+
 TEST(DocumentoXml, UnErrorLejosDelPrincipioDaSuLinea) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<centro>\n";
     for (int i = 0; i < 2000; ++i) xml += "  <docente documento=\"D" + std::to_string(i) + "\"/>\n";
