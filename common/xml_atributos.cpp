@@ -63,10 +63,10 @@ const ParCompacto* ArenaAtributos::Guardar(const xmlChar** atributos, int n) {
         const std::size_t largo = static_cast<std::size_t>(a[4] - a[3]);
         std::memcpy(valor, a[3], largo);
         valor[largo] = '\0';
-        par[i] = ParCompacto{a[0], valor, largo};
+        new (par + i) ParCompacto{a[0], valor, largo};
         valor += largo + 1;
     }
-    par[n] = ParCompacto{nullptr, nullptr, 0};
+    new (par + n) ParCompacto{nullptr, nullptr, 0};
     return par;
 }
 
