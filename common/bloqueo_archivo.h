@@ -1,7 +1,7 @@
 #pragma once
 // Taking a file for one holder: opening it, or making it, so that while it stays open no
-// other program that asks in the same way can have it. Every lock the program takes on a
-// file goes through here (the tables, the code table's lock file).
+// other program that asks in the same way can have it: the tables, and the lock files
+// that keep two runs on one folder apart, are taken through here.
 //
 // On Windows the lock is the share mode of the handle: exclusive use shares nothing;
 // shared use lets others read and write but fails while someone holds the file

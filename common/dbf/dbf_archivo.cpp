@@ -166,26 +166,16 @@ std::string Codigo(DWORD e) { return Rellenar(mensajes::comun::kErrorNumero, {st
     throw Error(TipoError::NoSePuedeLeer,
                 ConTextoDelSistema(Rellenar(mensajes::comun::kTablaNoSePuedeLeer, {ruta, Codigo(e)}), e));
 }
-
-HANDLE AbrirManejador(const std::string& ruta, bool exclusivo, DWORD acceso, DWORD disposicion) {
-    DWORD compartir = exclusivo ? 0 : (FILE_SHARE_READ | FILE_SHARE_WRITE);
-    return CreateFileW(RutaNativa(ruta).c_str(), acceso, compartir, nullptr, disposicion, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
 }  // namespace
 
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
     ComoEscritura([&] {
         // Windows replaces no file that another program has open: look first, so that the
         // message names the table in use rather than the rename.
-        HANDLE viejo = AbrirManejador(ruta, true, GENERIC_READ, OPEN_EXISTING);
-        if (viejo == INVALID_HANDLE_VALUE) {
-            DWORD e = GetLastError();
-            if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
-            if (e == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, Codigo(e), e);
-        } else {
-            CloseHandle(viejo);
-        }
+        BloqueoArchivo viejo(ruta, PeticionBloqueo{.exclusivo = true, .crear = false, .soloArchivo = false});
+        if (viejo.EstadoBloqueo() == BloqueoArchivo::Estado::EnUso) EnUso(ruta, viejo.Codigo());
+        if (viejo.Codigo() == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, viejo.Causa(), viejo.Codigo());
+        viejo.Cerrar();
         std::string temporal;
         Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal);
         nuevo.PonerEnLugarDe(temporal);
