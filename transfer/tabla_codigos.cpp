@@ -16,14 +16,6 @@
 #include <iterator>
 #include <sstream>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
-
 namespace ph {
 
 namespace m = mensajes::transferencia::codigos;
@@ -293,56 +285,23 @@ bool CursoPosterior(const std::string& curso, const std::string& anterior) {
     return curso > anterior;
 }
 
-#ifdef _WIN32
-BloqueoCodigos::BloqueoCodigos(const std::string& carpeta) {
-    const std::string ruta = Unir(carpeta, kArchivoBloqueoCodigos);
-    manejador_ = CreateFileW(RutaNativa(ruta).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (manejador_ == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED)
-        manejador_ = CreateFileW(RutaNativa(ruta).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (manejador_ == INVALID_HANDLE_VALUE) {
-        manejador_ = nullptr;
-        const DWORD e = GetLastError();
-        // A folder where nothing can be made: the first table the run writes says so.
-        if (e == ERROR_ACCESS_DENIED || e == ERROR_FILE_NOT_FOUND || e == ERROR_WRITE_PROTECT) return;
-        const std::string tabla = Unir(carpeta, kArchivoCodigos);
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION)
-            throw Error(TipoError::TablaEnUso, Rellenar(m::kEnUso, {tabla}));
-        throw Error(TipoError::NoSePuedeEscribir,
-                    ConTextoDelSistema(Rellenar(m::kNoSePuedeReservar, {tabla, "error " + std::to_string(e)}), e));
-    }
-}
-
-BloqueoCodigos::~BloqueoCodigos() {
-    if (manejador_) CloseHandle(manejador_);
-}
-#else
-BloqueoCodigos::BloqueoCodigos(const std::string& carpeta) {
-    const std::string ruta = Unir(carpeta, kArchivoBloqueoCodigos);
+BloqueoCodigos::BloqueoCodigos(const std::string& carpeta)
+    : bloqueo_(Unir(carpeta, kArchivoBloqueoCodigos), PeticionBloqueo{.exclusivo = true, .crear = true}) {
     const std::string tabla = Unir(carpeta, kArchivoCodigos);
-    fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-        fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) {
-        const int e = errno;
+    using Estado = BloqueoArchivo::Estado;
+    switch (bloqueo_.EstadoBloqueo()) {
+        case Estado::Tomado:
+        case Estado::Libre: return;
         // A folder where nothing can be made: the first table the run writes says so.
-        if (e == EACCES || e == EROFS || e == EPERM || e == ENOENT) return;
-        throw Error(TipoError::NoSePuedeEscribir, Rellenar(m::kNoSePuedeReservar, {tabla, DescripcionErrno(e)}));
+        case Estado::NoPermitido: return;
+        case Estado::EnUso: throw Error(TipoError::TablaEnUso, Rellenar(m::kEnUso, {tabla}));
+        case Estado::NoEsArchivo:
+        case Estado::Fallido: break;
     }
-    while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        const int e = errno;
-        ::close(fd_);
-        fd_ = -1;
-        if (e == EWOULDBLOCK) throw Error(TipoError::TablaEnUso, Rellenar(m::kEnUso, {tabla}));
-        throw Error(TipoError::NoSePuedeEscribir, Rellenar(m::kNoSePuedeReservar, {tabla, DescripcionErrno(e)}));
-    }
+    throw Error(TipoError::NoSePuedeEscribir,
+                ConTextoDelSistema(Rellenar(m::kNoSePuedeReservar, {tabla, bloqueo_.Causa()}), bloqueo_.Codigo()));
 }
 
-BloqueoCodigos::~BloqueoCodigos() {
-    if (fd_ >= 0) ::close(fd_);
-}
-#endif
+BloqueoCodigos::~BloqueoCodigos() = default;
 
 }  // namespace ph

@@ -16,6 +16,8 @@
 // document, the code of a group, room, subject or occupation, the name of a room without
 // a code), codigo the short code and nombre the name last seen. In a field, "\" is
 // written "\\", a tab "\t", a line feed "\n" and a carriage return "\r".
+#include "common/bloqueo_archivo.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -105,11 +107,7 @@ public:
     BloqueoCodigos& operator=(const BloqueoCodigos&) = delete;
 
 private:
-#ifdef _WIN32
-    void* manejador_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
+    BloqueoArchivo bloqueo_;
 };
 
 }  // namespace ph

@@ -1,5 +1,6 @@
 #include "common/dbf/dbf_archivo.h"
 
+#include "common/bloqueo_archivo.h"
 #include "common/carpeta.h"
 #include "common/error.h"
 #include "common/escritura_atomica.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #else
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -66,6 +66,14 @@ void ContarEscritura(const std::string& ruta) {
     throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoExiste, {ruta}));
 }
 
+[[noreturn]] void EsCarpeta(const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaEsCarpeta, {ruta}));
+}
+
+[[noreturn]] void NoEsArchivo(const std::string& ruta) {
+    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoEsArchivo, {ruta}));
+}
+
 // The replacement's failures, as the table's errors.
 [[noreturn]] void FalloAlReemplazar(const std::string& ruta, const FalloSistema& f) {
     if (f.enUso) EnUso(ruta, f.codigo);
@@ -98,6 +106,28 @@ void BorrarTemporal(const std::string& temporal) {
 }  // namespace
 
 void FallarTrasEscrituras(long escrituras) { escriturasHastaFallo.store(escrituras < 0 ? -1 : escrituras); }
+
+Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
+    BloqueoArchivo bloqueo(ruta, PeticionBloqueo{.exclusivo = exclusivo, .crear = false, .soloArchivo = true});
+    switch (bloqueo.EstadoBloqueo()) {
+        case BloqueoArchivo::Estado::Tomado: break;
+        case BloqueoArchivo::Estado::EnUso: EnUso(ruta, bloqueo.Codigo());
+        case BloqueoArchivo::Estado::NoEsArchivo: NoEsArchivo(ruta);
+        default:
+            if (bloqueo.Falta()) {
+                const std::string carpeta = CarpetaDe(ruta);
+                if (carpeta.empty() || ExisteCarpeta(carpeta)) NoExiste(ruta);
+            }
+            if (bloqueo.EsCarpeta()) EsCarpeta(ruta);
+            ErrorAlAbrir(ruta, bloqueo.Causa(), bloqueo.Codigo());
+    }
+    Archivo a;
+    a.ruta_ = ruta;
+    a.exclusivo_ = exclusivo;
+    a.soloLectura_ = bloqueo.SoloLectura();
+    a.Manejador() = bloqueo.Soltar();
+    return a;
+}
 
 Archivo::Archivo(Archivo&& otro) noexcept { *this = std::move(otro); }
 
@@ -136,48 +166,16 @@ std::string Codigo(DWORD e) { return Rellenar(mensajes::comun::kErrorNumero, {st
     throw Error(TipoError::NoSePuedeLeer,
                 ConTextoDelSistema(Rellenar(mensajes::comun::kTablaNoSePuedeLeer, {ruta, Codigo(e)}), e));
 }
-
-HANDLE AbrirManejador(const std::string& ruta, bool exclusivo, DWORD acceso, DWORD disposicion) {
-    DWORD compartir = exclusivo ? 0 : (FILE_SHARE_READ | FILE_SHARE_WRITE);
-    return CreateFileW(RutaNativa(ruta).c_str(), acceso, compartir, nullptr, disposicion, FILE_ATTRIBUTE_NORMAL,
-                       nullptr);
-}
 }  // namespace
-
-Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
-    Archivo a;
-    a.ruta_ = ruta;
-    a.exclusivo_ = exclusivo;
-    HANDLE h = AbrirManejador(ruta, exclusivo, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
-    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
-        h = AbrirManejador(ruta, exclusivo, GENERIC_READ, OPEN_EXISTING);
-        a.soloLectura_ = true;
-    }
-    if (h == INVALID_HANDLE_VALUE) {
-        DWORD e = GetLastError();
-        if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
-        if (e == ERROR_FILE_NOT_FOUND) {
-            std::string carpeta = CarpetaDe(ruta);
-            if (carpeta.empty() || ExisteCarpeta(carpeta)) NoExiste(ruta);
-        }
-        ErrorAlAbrir(ruta, Codigo(e), e);
-    }
-    a.h_ = h;
-    return a;
-}
 
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
     ComoEscritura([&] {
         // Windows replaces no file that another program has open: look first, so that the
         // message names the table in use rather than the rename.
-        HANDLE viejo = AbrirManejador(ruta, true, GENERIC_READ, OPEN_EXISTING);
-        if (viejo == INVALID_HANDLE_VALUE) {
-            DWORD e = GetLastError();
-            if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) EnUso(ruta, e);
-            if (e == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, Codigo(e), e);
-        } else {
-            CloseHandle(viejo);
-        }
+        BloqueoArchivo viejo(ruta, PeticionBloqueo{.exclusivo = true, .crear = false, .soloArchivo = false});
+        if (viejo.EstadoBloqueo() == BloqueoArchivo::Estado::EnUso) EnUso(ruta, viejo.Codigo());
+        if (viejo.Codigo() == ERROR_PATH_NOT_FOUND) ErrorAlAbrir(ruta, viejo.Causa(), viejo.Codigo());
+        viejo.Cerrar();
         std::string temporal;
         Archivo nuevo = EscribirAlLado(ruta, contenido, true, temporal);
         nuevo.PonerEnLugarDe(temporal);
@@ -251,47 +249,7 @@ std::string UltimoError() { return DescripcionErrno(errno); }
     throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoSePuedeLeer, {ruta, UltimoError()}));
 }
 
-[[noreturn]] void EsCarpeta(const std::string& ruta) {
-    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaEsCarpeta, {ruta}));
-}
-
-[[noreturn]] void NoEsArchivo(const std::string& ruta) {
-    throw Error(TipoError::NoSePuedeLeer, Rellenar(mensajes::comun::kTablaNoEsArchivo, {ruta}));
-}
-
-bool Bloquear(int fd, bool exclusivo) {
-    while (flock(fd, (exclusivo ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
 }  // namespace
-
-Archivo Archivo::Abrir(const std::string& ruta, bool exclusivo) {
-    Archivo a;
-    a.ruta_ = ruta;
-    a.exclusivo_ = exclusivo;
-    int fd = ::open(ruta.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
-        a.soloLectura_ = true;
-    }
-    if (fd < 0) {
-        int e = errno;
-        if (e == ENOENT) {
-            std::string carpeta = CarpetaDe(ruta);
-            if (carpeta.empty() || ExisteCarpeta(carpeta)) NoExiste(ruta);
-        }
-        if (e == EISDIR) EsCarpeta(ruta);
-        errno = e;
-        ErrorAlAbrir(ruta, UltimoError());
-    }
-    a.fd_ = fd;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) NoEsArchivo(ruta);
-    if (!Bloquear(fd, exclusivo)) EnUso(ruta);
-    return a;
-}
 
 void Archivo::CrearConContenido(const std::string& ruta, const std::string& contenido) {
     ComoEscritura([&] {
@@ -306,7 +264,7 @@ void Archivo::CrearConContenido(const std::string& ruta, const std::string& cont
             if (fstat(fd, &st) != 0) ErrorAlAbrir(ruta, UltimoError());
             if (S_ISDIR(st.st_mode)) EsCarpeta(ruta);
             if (!S_ISREG(st.st_mode)) NoEsArchivo(ruta);
-            if (!Bloquear(fd, true)) EnUso(ruta);
+            if (!BloquearAbierto(fd, true)) EnUso(ruta);
             modo = st.st_mode & 07777;
         } else if (errno == ENOENT || errno == EACCES) {
             const mode_t mascara = ::umask(022);
@@ -326,7 +284,7 @@ bool Archivo::Borrar(const std::string& ruta) {
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return errno != ENOENT && ::unlink(ruta.c_str()) == 0;
     struct stat st;
-    bool libre = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Bloquear(fd, true);
+    bool libre = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && BloquearAbierto(fd, true);
     // Deleted while locked, so that nobody takes the file in between.
     const bool borrado = libre && ::unlink(ruta.c_str()) == 0;
     ::close(fd);
@@ -393,7 +351,7 @@ Archivo Archivo::EscribirAlLado(const std::string& ruta, const std::string& cont
         (void)fchmod(h, mode_t(modo));
         // Locked before it takes the table's name, so that nobody else can take it in
         // between, and so that a run starting meanwhile does not take it for a leftover.
-        if (!Bloquear(h, exclusivo)) EnUso(ruta);
+        if (!BloquearAbierto(h, exclusivo)) EnUso(ruta);
 #endif
         nuevo.Escribir(0, contenido.data(), contenido.size());
     } catch (...) {
