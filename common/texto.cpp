@@ -181,6 +181,13 @@ std::string QuitarControles(const std::string& texto) {
     return texto.substr(ini, fin - ini);
 }
 
+std::string EnUnaLinea(const std::string& texto) {
+    std::string r = texto;
+    for (char& c : r)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return r;
+}
+
 long EnteroDeTexto(const std::string& texto) {
     size_t i = 0;
     while (i < texto.size() && texto[i] == ' ') ++i;

@@ -27,6 +27,9 @@ std::string MayusculasAscii(const std::string& texto);
 std::string MinusculasAscii(const std::string& texto);
 // Strips every character up to U+0020 (blanks and control characters) at both ends.
 std::string QuitarControles(const std::string& texto);
+// Every character up to U+001F (line breaks, tabs, other control characters) becomes a
+// blank: a value of a file kept on the one line of a summary.
+std::string EnUnaLinea(const std::string& texto);
 
 // UTF-8 <-> UTF-16. Bytes that are not valid UTF-8 become U+FFFD.
 std::u16string AUtf16(const std::string& texto);

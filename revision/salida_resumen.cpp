@@ -35,12 +35,13 @@ void LineasGravedad(const Resumen& s, Gravedad g, std::string_view titulo, std::
 
 std::vector<std::string> LineasResumen(const Revision& r) {
     std::vector<std::string> lineas;
-    const std::string centro = CentroEnLinea(r);
+    // Values of the files keep to their line, whatever line breaks they hold.
+    const std::string centro = EnUnaLinea(CentroEnLinea(r));
     lineas.push_back(Rellenar(textos::kCentro, {centro.empty() ? textos::kSinCodigoNiNombre : centro}));
-    lineas.push_back(r.plantillas.size() == 1 ? Rellenar(textos::kPlantilla, {r.plantillas.front()})
+    lineas.push_back(r.plantillas.size() == 1 ? Rellenar(textos::kPlantilla, {EnUnaLinea(r.plantillas.front())})
                      : r.plantillas.empty()   ? std::string(textos::kNingunaPlantilla)
-                                              : Rellenar(textos::kPlantillas, {PlantillasEnLinea(r)}));
-    lineas.push_back(Rellenar(textos::kCurso, {r.curso.empty() ? textos::kNoConsta : r.curso}));
+                                              : Rellenar(textos::kPlantillas, {EnUnaLinea(PlantillasEnLinea(r))}));
+    lineas.push_back(Rellenar(textos::kCurso, {r.curso.empty() ? textos::kNoConsta : EnUnaLinea(r.curso)}));
     lineas.push_back(
         Rellenar(textos::kEntradas, {std::to_string(r.entradasGrupo), std::to_string(r.entradasOcupacion)}));
     const Resumen s = Resumir(r);

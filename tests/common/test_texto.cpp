@@ -61,6 +61,12 @@ TEST(Texto, CadaUnidadDeCodigoCuentaComoUnCaracter) {
     EXPECT_EQ(MayusculasAscii("Música"), "MúSICA");
 }
 
+TEST(Texto, EnUnaLineaCambiaLosControlesPorBlancos) {
+    EXPECT_EQ(EnUnaLinea("20\n25"), "20 25");
+    EXPECT_EQ(EnUnaLinea("\tA\r\nB\x01\x1F"), " A  B  ");
+    EXPECT_EQ(EnUnaLinea("Àngel  ·  ok"), "Àngel  ·  ok");  // blanks and UTF-8 untouched
+}
+
 TEST(Texto, QuitarControlesQuitaTodoHastaElBlanco) {
     EXPECT_EQ(QuitarControles("\t A1 \r\n"), "A1");
     EXPECT_EQ(QuitarControles("\x01\x1F"), "");

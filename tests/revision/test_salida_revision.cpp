@@ -167,6 +167,19 @@ TEST(SalidaRevision, LineasDelResumen) {
         "Cambios frente al horario del archivo de centro: 0 altas, 0 bajas",
     };
     EXPECT_EQ(LineasResumen(limpia), sinNada);
+
+    // A value with line breaks (a school year "20&#10;25" in the file) stays on its line.
+    Revision partida = Pequena();
+    partida.curso = "20\n25";
+    partida.centroDenominacion = "IES\r\nPrueba";
+    partida.plantillas = {"P\t1"};
+    const std::vector<std::string> lineas = LineasResumen(partida);
+    ASSERT_GE(lineas.size(), 3u);
+    EXPECT_EQ(lineas[0], "Centro: 46000001 IES  Prueba");
+    EXPECT_EQ(lineas[1], "Plantilla: P 1");
+    EXPECT_EQ(lineas[2], "Curso escolar: 20 25");
+    partida.plantillas = {"P1", "P\n2"};
+    EXPECT_EQ(LineasResumen(partida).at(1), "Plantillas: P1, P 2");
 }
 
 TEST(SalidaRevision, CsvByteAByte) {
