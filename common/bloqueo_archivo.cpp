@@ -44,22 +44,30 @@ BloqueoArchivo::BloqueoArchivo(const std::string& ruta, const PeticionBloqueo& p
     const DWORD e = GetLastError();
     codigo_ = e;
     soloLectura_ = false;
+    // Windows opens no folder as a file and says only "access denied": a folder under the
+    // name is told apart, as elsewhere, so that it is never taken for a folder where
+    // nothing can be made.
+    if (e == ERROR_ACCESS_DENIED) {
+        const DWORD atributos = GetFileAttributesW(RutaNativa(ruta).c_str());
+        esCarpeta_ = atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY);
+    }
     switch (e) {
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION: estado_ = Estado::EnUso; break;
         case ERROR_ACCESS_DENIED:
         case ERROR_FILE_NOT_FOUND:
-        case ERROR_WRITE_PROTECT: estado_ = Estado::NoPermitido; break;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_WRITE_PROTECT: estado_ = esCarpeta_ ? Estado::Fallido : Estado::NoPermitido; break;
         default: estado_ = Estado::Fallido;
     }
 }
 
-std::string BloqueoArchivo::Causa() const { return Rellenar(mensajes::comun::kErrorNumero, {std::to_string(codigo_)}); }
+std::string BloqueoArchivo::Causa() const {
+    if (esCarpeta_) return DescripcionErrno(EISDIR);
+    return Rellenar(mensajes::comun::kErrorNumero, {std::to_string(codigo_)});
+}
 
-bool BloqueoArchivo::Falta() const { return codigo_ == ERROR_FILE_NOT_FOUND; }
-
-// A folder opened as a file is access denied there, told apart from none.
-bool BloqueoArchivo::EsCarpeta() const { return false; }
+bool BloqueoArchivo::Falta() const { return codigo_ == ERROR_FILE_NOT_FOUND || codigo_ == ERROR_PATH_NOT_FOUND; }
 
 void BloqueoArchivo::Cerrar() noexcept {
     if (manejador_) CloseHandle(static_cast<HANDLE>(manejador_));
@@ -107,14 +115,13 @@ BloqueoArchivo::BloqueoArchivo(const std::string& ruta, const PeticionBloqueo& p
         estado_ = e == EACCES || e == EROFS || e == EPERM || e == ENOENT ? Estado::NoPermitido : Estado::Fallido;
     }
     codigo_ = static_cast<unsigned long>(e);
+    esCarpeta_ = e == EISDIR;
     soloLectura_ = false;
 }
 
 std::string BloqueoArchivo::Causa() const { return DescripcionErrno(static_cast<int>(codigo_)); }
 
 bool BloqueoArchivo::Falta() const { return codigo_ == ENOENT; }
-
-bool BloqueoArchivo::EsCarpeta() const { return codigo_ == EISDIR; }
 
 void BloqueoArchivo::Cerrar() noexcept {
     if (manejador_ >= 0) ::close(manejador_);  // lets the lock go
@@ -134,6 +141,7 @@ BloqueoArchivo& BloqueoArchivo::operator=(BloqueoArchivo&& otro) noexcept {
         manejador_ = std::exchange(otro.manejador_, kSinManejador);
         estado_ = std::exchange(otro.estado_, Estado::Libre);
         soloLectura_ = otro.soloLectura_;
+        esCarpeta_ = otro.esCarpeta_;
         codigo_ = otro.codigo_;
     }
     return *this;

@@ -27,7 +27,8 @@ public:
         Tomado,       // the file is open and locked as asked
         EnUso,        // another holder has it under a lock that conflicts with ours
         NoPermitido,  // the folder does not let us make or open it: access denied, a
-                      // read-only medium, or missing where it could not be made
+                      // read-only medium, or missing (the file or its folder) where it
+                      // could not be made; never a folder under the file's name
         NoEsArchivo,  // soloArchivo: something other than a regular file has the name
         Fallido,      // any other failure of the system: Codigo() and Causa() say which
     };
@@ -48,11 +49,13 @@ public:
     // When not taken: the system's error code (errno; GetLastError on Windows), 0 for none.
     unsigned long Codigo() const { return codigo_; }
     // The same in Spanish: "no hay permiso de acceso"; on Windows "error N", whose text
-    // from the system callers add (ConTextoDelSistema).
+    // from the system callers add (ConTextoDelSistema). A folder under the name is "es una
+    // carpeta" on every system.
     std::string Causa() const;
-    // Not taken because the file is missing (on POSIX, or its folder), or is a folder.
+    // Not taken because the file (or its folder) is missing, or because a folder has its
+    // name; the same on every system.
     bool Falta() const;
-    bool EsCarpeta() const;
+    bool EsCarpeta() const { return esCarpeta_; }
     // Hands the open, locked handle to the caller, who closes it (and so lets the file go).
     ManejadorArchivo Soltar() noexcept;
     void Cerrar() noexcept;
@@ -61,6 +64,7 @@ private:
     ManejadorArchivo manejador_ = kSinManejador;
     Estado estado_ = Estado::Libre;
     bool soloLectura_ = false;
+    bool esCarpeta_ = false;
     unsigned long codigo_ = 0;
 };
 

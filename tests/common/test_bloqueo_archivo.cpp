@@ -141,10 +141,11 @@ TEST(BloqueoArchivo, HaceElArchivoSoloCuandoSePide) {
     EXPECT_EQ(ArchivosDe(dir.ruta()), std::vector<std::string>{"nuevo.bloqueo"});
     EXPECT_EQ(std::filesystem::file_size(RutaNativa(ruta)), 0u);
 
-    // A folder that is not there is not made either.
+    // A folder that is not there is not made either: the same outcome on every system.
     const std::string sinCarpeta = Unir(dir / "no-existe", "nuevo.bloqueo");
     BloqueoArchivo enNinguna(sinCarpeta, Pedir(true, true));
-    EXPECT_FALSE(enNinguna.Tomado());
+    EXPECT_EQ(enNinguna.EstadoBloqueo(), Estado::NoPermitido);
+    EXPECT_TRUE(enNinguna.Falta());
     EXPECT_FALSE(std::filesystem::exists(RutaNativa(dir / "no-existe")));
 }
 
@@ -154,11 +155,13 @@ TEST(BloqueoArchivo, NoTomaLoQueNoEsUnArchivo) {
     CarpetaTemporal dir;
     const std::string carpeta = dir / "PROFT.DBF";
     std::filesystem::create_directory(RutaNativa(carpeta));
+    // A failure of its own on every system, never "a folder where nothing can be made".
     BloqueoArchivo b(carpeta, Pedir(true, true));
-    EXPECT_FALSE(b.Tomado());
-#ifndef _WIN32
+    EXPECT_EQ(b.EstadoBloqueo(), Estado::Fallido);
     EXPECT_TRUE(b.EsCarpeta());
+    EXPECT_FALSE(b.Falta());
     EXPECT_EQ(b.Causa(), "es una carpeta");
+#ifndef _WIN32
 
     // A named pipe would hang a plain opening for reading: it is refused at once.
     const std::string tuberia = dir / "CURSOST.DBF";

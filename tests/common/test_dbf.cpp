@@ -947,11 +947,9 @@ TEST_F(Dbf, CadaFalloDeAbrirOCrearDiceSuClase) {
          "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
         {"crear en una carpeta que falta", [&] { TablaDbf::Crear(sinCarpeta, kCampos); }, TipoError::NoSePuedeEscribir,
          "No existe la carpeta «" + carpeta / "no/" + "» de la tabla «" + sinCarpeta + "»."},
-#ifdef _WIN32
-        {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer, ""},
-#else
         {"abrir una carpeta", [&] { t.Abrir(subcarpeta); }, TipoError::NoSePuedeLeer,
          "«" + subcarpeta + "» es una carpeta, no una tabla."},
+#ifndef _WIN32
         {"crear sobre una carpeta", [&] { TablaDbf::Crear(subcarpeta, kCampos); }, TipoError::NoSePuedeEscribir,
          "«" + subcarpeta + "» es una carpeta, no una tabla."},
         {"abrir una tubería", [&] { t.Abrir(tuberia); }, TipoError::NoSePuedeLeer,

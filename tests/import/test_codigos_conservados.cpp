@@ -406,6 +406,25 @@ TEST(CodigosConservados, SoloUnaEjecucionCompletaCambiaLaTabla) {
               std::string::npos);
 }
 
+// A folder under the lock file's name would let two runs in at once: the run stops before
+// it writes anything, and says why, on every system.
+TEST(CodigosConservados, UnaCarpetaEnLugarDelBloqueoDetieneLaEjecucion) {
+    CarpetaTemporal dir;
+    const std::string stemp = dir / "stemp";
+    std::filesystem::create_directory(RutaNativa(stemp));
+    std::filesystem::create_directory(RutaNativa(Unir(stemp, kArchivoBloqueoCodigos)));
+    const ResultadoTransferencia r = Importar(Centro(Tipo::Docente, {kFerrer}), stemp);
+    EXPECT_FALSE(r.completada);
+    EXPECT_EQ(r.tipo, TipoError::NoSePuedeEscribir);
+    EXPECT_NE(r.mensaje.find("No se puede reservar la tabla de códigos «" + Unir(stemp, kArchivoCodigos) +
+                             "»: es una carpeta"),
+              std::string::npos)
+        << r.mensaje;
+    size_t archivos = 0;
+    for (const auto& e : std::filesystem::directory_iterator(RutaNativa(stemp))) archivos += e.is_regular_file();
+    EXPECT_EQ(archivos, 0u) << "nothing is written";
+}
+
 // --- The sample school, Sesionix, and the way back -----------------------------------
 
 // The sample centre file with "Fuster Pons, Jordi" before "Ferrer Puig, Joan" and, when
