@@ -18,19 +18,6 @@ std::string Clave(ClaseCodigo clase, const std::string& identidad) {
     return std::string(NombreClase(clase)) + '\n' + identidad;
 }
 
-// Which list of taken codes a kind shares: the table its codes go to.
-int Tabla(ClaseCodigo clase) {
-    switch (clase) {
-        case ClaseCodigo::Docente: return 0;
-        case ClaseCodigo::Grupo: return 1;
-        case ClaseCodigo::Aula:
-        case ClaseCodigo::AulaSinCodigo: return 2;
-        case ClaseCodigo::Asignatura:
-        case ClaseCodigo::Ocupacion: return 3;
-    }
-    return 0;
-}
-
 // How the report names one item of a kind, and the kind counted.
 std::string Clase(ClaseCodigo clase) {
     switch (clase) {
@@ -110,7 +97,9 @@ Conservacion MemoriaCodigos::Conservar(ClaseCodigo clase, const std::string& ide
 }
 
 const std::vector<std::string>& MemoriaCodigos::Reservados(ClaseCodigo clase) const {
-    return reservados_[Tabla(clase)];
+    static const std::vector<std::string> ninguno;
+    auto it = reservados_.find(TablaDeClase(clase));
+    return it == reservados_.end() ? ninguno : it->second;
 }
 
 void MemoriaCodigos::Registrar(ClaseCodigo clase, const std::string& identidad, const std::string& nombre,
@@ -121,8 +110,9 @@ void MemoriaCodigos::Registrar(ClaseCodigo clase, const std::string& identidad, 
 
 void MemoriaCodigos::PonerAnterior(const FilaCodigo& fila) {
     anteriores_.try_emplace(Clave(fila.clase, fila.identidad), fila.codigo);
-    reservados_[Tabla(fila.clase)].push_back(fila.codigo);
-    if (Tabla(fila.clase) == 3) reservadosNombres_.insert(fila.codigo);
+    const std::string tabla = TablaDeClase(fila.clase);
+    reservados_[tabla].push_back(fila.codigo);
+    if (tabla == TablaASIGNOMT().nombre) reservadosNombres_.insert(fila.codigo);
 }
 
 SesionCodigos::SesionCodigos(const std::string& carpeta, const DocumentoXml& doc, bool empezarDeNuevo,

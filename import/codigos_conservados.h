@@ -60,8 +60,8 @@ public:
     const std::vector<Dado>& Dados() const { return dados_; }
 
 private:
-    std::unordered_map<std::string, std::string> anteriores_;  // clase + '\n' + identidad -> code
-    std::vector<std::string> reservados_[4];
+    std::unordered_map<std::string, std::string> anteriores_;               // clase + '\n' + identidad -> code
+    std::unordered_map<std::string, std::vector<std::string>> reservados_;  // by TablaDeClase
     std::unordered_set<std::string> reservadosNombres_;
     std::vector<Dado> dados_;
 };
