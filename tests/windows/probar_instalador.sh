@@ -290,5 +290,12 @@ done
 # The zip stays as it was, for those who prefer it.
 [[ -s $paquete ]] || falla "no está el paquete $paquete"
 
-[[ $fallos -eq 0 ]] && echo "El instalador funciona."
+if [[ $fallos -eq 0 ]]; then
+  # The prefix of its own is some 700 MB: it goes once the test has passed, and stays after a
+  # failure, to be looked into.
+  WINEPREFIX=$trabajo/wine /usr/lib/wine/wineserver -k 2>/dev/null
+  WINEPREFIX=$trabajo/wine /usr/lib/wine/wineserver -w 2>/dev/null
+  rm -rf "$trabajo/wine"
+  echo "El instalador funciona."
+fi
 [[ $fallos -eq 0 ]]

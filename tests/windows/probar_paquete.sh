@@ -165,5 +165,12 @@ else
   falla "no está la solución de ejemplo $solucion"
 fi
 
-[[ $fallos -eq 0 ]] && echo "El paquete funciona."
+if [[ $fallos -eq 0 ]]; then
+  # The prefix of its own is some 700 MB: it goes once the test has passed, and stays after a
+  # failure, to be looked into.
+  WINEPREFIX=$trabajo/wine /usr/lib/wine/wineserver -k 2>/dev/null
+  WINEPREFIX=$trabajo/wine /usr/lib/wine/wineserver -w 2>/dev/null
+  rm -rf "$trabajo/wine"
+  echo "El paquete funciona."
+fi
 [[ $fallos -eq 0 ]]
