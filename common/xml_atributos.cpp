@@ -9,7 +9,13 @@ namespace ph::xml {
 
 namespace {
 constexpr std::size_t kBloque = std::size_t(1) << 20;
+
+// How many bytes from p to the next multiple of alineacion.
+std::size_t Relleno(const char* p, std::size_t alineacion) {
+    const std::size_t resto = reinterpret_cast<std::uintptr_t>(p) % alineacion;
+    return resto ? alineacion - resto : 0;
 }
+}  // namespace
 
 const ParCompacto* Compactos(const xmlNode* n) {
     return n && n->type == XML_ELEMENT_NODE ? static_cast<const ParCompacto*>(n->_private) : nullptr;
@@ -25,25 +31,20 @@ bool CabenCompactos(const xmlChar** atributos, int n) {
 }
 
 void* ArenaAtributos::Reservar(std::size_t bytes, std::size_t alineacion) {
-    std::size_t salto = reinterpret_cast<std::uintptr_t>(libre_) % alineacion;
-    salto = salto ? alineacion - salto : 0;
-    if (!libre_ || salto + bytes > quedan_) {
+    if (!libre_ || Relleno(libre_, alineacion) + bytes > quedan_) {
         // A request larger than a quarter of a block gets a block of its own, so that a
         // start tag of many long attributes wastes no more than that.
-        const std::size_t largo = bytes + alineacion > kBloque / 4 ? bytes + alineacion : kBloque;
+        const bool propio = bytes + alineacion > kBloque / 4;
+        const std::size_t largo = propio ? bytes + alineacion : kBloque;
         std::unique_ptr<char[]> bloque(new (std::nothrow) char[largo]);
         if (!bloque) return nullptr;
         char* inicio = bloque.get();
         bloques_.push_back(std::move(bloque));
-        if (largo != kBloque) {
-            std::size_t s = reinterpret_cast<std::uintptr_t>(inicio) % alineacion;
-            return inicio + (s ? alineacion - s : 0);
-        }
+        if (propio) return inicio + Relleno(inicio, alineacion);
         libre_ = inicio;
         quedan_ = largo;
-        salto = reinterpret_cast<std::uintptr_t>(libre_) % alineacion;
-        salto = salto ? alineacion - salto : 0;
     }
+    const std::size_t salto = Relleno(libre_, alineacion);
     char* r = libre_ + salto;
     libre_ = r + bytes;
     quedan_ -= salto + bytes;

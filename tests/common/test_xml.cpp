@@ -612,6 +612,31 @@ TEST(DocumentoXml, UnArchivoLargoSeLeeEnteroAunqueUnAtributoCruceLosPrimerosByte
     }
 }
 
+TEST(DocumentoXml, ElArbolParaLeerDevuelveEnterosLosValoresDeUnArchivoGrande) {
+    // A tree loaded for a reader copies the attributes of a file into blocks of memory: a
+    // file whose values fill several of them, with runs of values too long to share a
+    // block, must give back every value whole.
+    auto Valor = [](int i) { return std::string(100, char('a' + i % 26)) + std::to_string(i); };
+    auto Largo = [](int i) { return std::to_string(i) + std::string(300000, 'L') + "fin"; };
+    // Runs of long values: a few fill what a block has left, and the next takes a block.
+    auto EsLargo = [](int i) { return i % 5000 < 6; };
+    const int n = 20000;
+    std::string xml = "<centro>";
+    for (int i = 0; i < n; ++i)
+        xml += "<d n=\"" + std::to_string(i) + "\" v=\"" + (EsLargo(i) ? Largo(i) : Valor(i)) + "\"/>";
+    xml += "</centro>";
+    CarpetaTemporal tmp;
+    EscribirArchivo(tmp / "grande.xml", xml);
+    DocumentoXml doc;
+    ASSERT_TRUE(doc.Cargar(tmp / "grande.xml", DocumentoXml::Blancos::Descartar)) << doc.MotivoFallo();
+    std::vector<NodoXml> d = doc.Seleccionar("/centro/d");
+    ASSERT_EQ(d.size(), size_t(n));
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(d[size_t(i)].Atributo("n"), std::to_string(i));
+        ASSERT_EQ(d[size_t(i)].Atributo("v"), EsLargo(i) ? Largo(i) : Valor(i)) << i;
+    }
+}
+
 TEST(DocumentoXml, ElArbolParaLeerDaLosMismosAtributosYSeEditaYGuardaIgual) {
     // A tree loaded for a reader keeps its attributes apart from libxml2's nodes whenever it
     // can: every kind of value must read, edit and save as in the ordinary tree, and those
